@@ -1,0 +1,159 @@
+// The CAD stand-in: takes the place of the CAD application in end-to-end tests.
+//
+// It accepts exactly the command line Dovevar passes, /b "<script path>", reads the
+// UTF-16 script, and appends to the log named by DOVEVAR_CAD_LOG (UTF-8):
+//   #run N "<script path>"          one per start, N counting the runs in the log
+//   <each script line as it ran>
+//   #open-ok "<path>" / #open-missing "<path>" after each open line
+//   #end N exit C                   or #no-quit when the script never says quit
+// DOVEVAR_CAD_MODE tells it to misbehave: "fail" (exit 1 before running anything),
+// "slow:<ms>" (take that long before ending), "hang" (never end).
+#include <windows.h>
+
+#include <cwctype>
+#include <string>
+
+#include "store/text_codec.h"
+
+namespace {
+
+using dovevar::utf16ToUtf8;
+
+std::wstring environment(const wchar_t* name) {
+  wchar_t buffer[1024] = {};
+  const DWORD length = GetEnvironmentVariableW(name, buffer, 1024);
+  return length > 0 && length < 1024 ? std::wstring(buffer, length) : std::wstring();
+}
+
+std::string utf8(const std::wstring& text) {
+  return utf16ToUtf8(std::u16string(text.begin(), text.end()));
+}
+
+bool readWholeFile(const std::wstring& path, std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  char chunk[65536];
+  DWORD got = 0;
+  bytes.clear();
+  while (ReadFile(file, chunk, sizeof(chunk), &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return true;
+}
+
+void appendToLog(const std::wstring& logPath, const std::string& text) {
+  HANDLE file = CreateFileW(logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                            OPEN_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+int runsAlreadyLogged(const std::wstring& logPath) {
+  std::string log;
+  if (!readWholeFile(logPath, log)) return 0;
+  int runs = 0;
+  for (size_t at = 0; (at = log.find("#run ", at)) != std::string::npos; at += 5) {
+    if (at == 0 || log[at - 1] == '\n') ++runs;
+  }
+  return runs;
+}
+
+// " /b "<path>" " with nothing else; returns false for any other command line.
+bool parseCommandLine(const std::wstring& raw, std::wstring& scriptPath) {
+  size_t at = raw.find_first_not_of(L" \t");
+  if (at == std::wstring::npos || raw.compare(at, 2, L"/b") != 0) return false;
+  at += 2;
+  const size_t quote = raw.find_first_not_of(L" \t", at);
+  if (quote == at || quote == std::wstring::npos || raw[quote] != L'"') return false;
+  const size_t close = raw.find(L'"', quote + 1);
+  if (close == std::wstring::npos || close == quote + 1) return false;
+  if (raw.find_first_not_of(L" \t", close + 1) != std::wstring::npos) return false;
+  scriptPath = raw.substr(quote + 1, close - quote - 1);
+  return true;
+}
+
+std::wstring lowerCase(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
+
+std::wstring trimmed(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+// Runs the script's lines into the log text; returns whether it met quit.
+bool runScript(const std::u16string& script, std::string& log) {
+  size_t start = 0;
+  while (start < script.size()) {
+    size_t end = script.find(u"\r\n", start);
+    const bool lastLine = end == std::u16string::npos;
+    if (lastLine) end = script.size();
+    const std::wstring line(script.begin() + static_cast<std::ptrdiff_t>(start),
+                            script.begin() + static_cast<std::ptrdiff_t>(end));
+    start = lastLine ? script.size() : end + 2;
+    if (line.empty() && lastLine) break;
+    log += utf8(line) + "\n";
+    if (line.find_first_of(L"\r\n") != std::wstring::npos) log += "#line-end-not-crlf\n";
+
+    const std::wstring command = lowerCase(trimmed(line));
+    if (command.rfind(L"open \"", 0) == 0) {
+      const size_t open = line.find(L'"');
+      const size_t close = line.find(L'"', open + 1);
+      const std::wstring path =
+          close == std::wstring::npos ? std::wstring() : line.substr(open + 1, close - open - 1);
+      const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+      log += std::string(exists ? "#open-ok \"" : "#open-missing \"") + utf8(path) + "\"\n";
+    } else if (command == L"quit") {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int wmain() {
+  const std::wstring logPath = environment(L"DOVEVAR_CAD_LOG");
+  if (logPath.empty()) return 4;
+  const int run = runsAlreadyLogged(logPath) + 1;
+  const std::wstring rawCommandLine = GetCommandLineW();
+
+  std::wstring scriptPath;
+  if (!parseCommandLine(rawCommandLine, scriptPath)) {
+    appendToLog(logPath, "#run " + std::to_string(run) + " bad-command-line [" +
+                             utf8(rawCommandLine) + "]\n");
+    return 2;
+  }
+  std::string log = "#run " + std::to_string(run) + " \"" + utf8(scriptPath) + "\"\n";
+
+  const std::wstring mode = environment(L"DOVEVAR_CAD_MODE");
+  if (mode == L"fail") {
+    appendToLog(logPath, log + "#fail\n#end " + std::to_string(run) + " exit 1\n");
+    return 1;
+  }
+
+  std::string bytes;
+  if (!readWholeFile(scriptPath, bytes)) {
+    appendToLog(logPath, log + "#script-unreadable\n#end " + std::to_string(run) + " exit 5\n");
+    return 5;
+  }
+  if (bytes.size() < 2 || bytes.compare(0, 2, "\xFF\xFE") != 0) log += "#no-byte-order-mark\n";
+  const std::u16string script =
+      dovevar::fromUtf16LeBytes(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
+
+  const bool quit = runScript(script, log);
+  const int exitCode = quit ? 0 : 3;
+  if (!quit) log += "#no-quit\n";
+
+  if (mode == L"hang") {
+    appendToLog(logPath, log + "#hang\n");
+    for (;;) Sleep(INFINITE);
+  }
+  if (mode.rfind(L"slow:", 0) == 0) Sleep(static_cast<DWORD>(std::wcstoul(mode.c_str() + 5, nullptr, 10)));
+  appendToLog(logPath, log + "#end " + std::to_string(run) + " exit " + std::to_string(exitCode) + "\n");
+  return exitCode;
+}

@@ -4,11 +4,14 @@
 // per tick. Also Notepad on the last Run script.
 //
 // The CAD application is the program at `autocad_file`, started with the command line
-// " /b \"" + `temp_file` + "\"" and waited for: without time-out, unless a time limit is
-// set for the per-row runs, after which a hung start is ended and the run goes on. Every
-// failure is shown through the interface message box and ends or skips the run; nothing
-// is ever started on a script that was not written whole. A run observer, when one is
-// set, is told about every row.
+// " /b \"" + the Run script's path + "\"" and waited for: without time-out, unless a time
+// limit is set for the per-row runs, after which a hung start is ended and the run goes
+// on. The per-row runs may keep several CAD processes running at once, each on a Run
+// script of its own (`temp_file` with the worker's number) and an end drawing of its own;
+// with one, everything is as it always was. A run can be asked to stop after the starts
+// that run, or at once. Every failure is shown through the interface message box and ends
+// or skips the run; nothing is ever started on a script that was not written whole. A run
+// observer, when one is set, is told about every row.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +19,10 @@
 #include <string_view>
 
 #include "list/drawing_list.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/process_port.h"
+#include "script/cad_workers.h"
 #include "script/run_observer.h"
 #include "script/run_script.h"
 #include "script/script_sets.h"
@@ -57,18 +62,32 @@ enum class StepResult : int {
 class BatchRunner {
  public:
   // The settings are read at every call: `autocad_file`, `temp_file`, `end_file_dwg`.
-  BatchRunner(FileSystem& files, ProcessPort& processes, Messages& messages,
+  BatchRunner(FileSystem& files, ProcessPort& processes, Clock& clock, Messages& messages,
               const Settings& settings)
-      : files_(files), processes_(processes), messages_(messages), settings_(settings) {}
+      : files_(files), processes_(processes), messages_(messages), settings_(settings),
+        workers_(processes, clock, messages) {}
 
   // Told about every run; null for none. It must outlive the runs.
   void setObserver(RunObserver* observer) { observer_ = observer; }
   // The time limit of one start in the per-row runs, in seconds; 0 waits without one.
   void setTimeLimit(int seconds) { time_limit_seconds_ = seconds; }
+  // How many CAD processes the per-row runs keep running at once, 1 to 8.
+  void setCadAtOnce(int count) { cad_at_once_ = count; }
 
-  // Run CAD application: started and ended, ended by `timeLimitSeconds`, or not started:
-  // it could not be (message 6), or `temp_file` is too long for its command line (59).
-  ProcessRun runCadApplication(int timeLimitSeconds = 0);
+  // The Run script and the end drawing of a worker of the per-row runs: with one,
+  // `temp_file` and `end_file_dwg`; with several, "atcprint.2.scr" and "endfile.2.dwg"
+  // (a copy made in the Run script's folder) for the second.
+  std::u16string scriptPath(int worker) const;
+  std::u16string endDrawing(int worker) const;
+
+  // A run is going on (for the timer run: between its start and its end).
+  bool running() const { return running_ || timer_running_; }
+  // The run going on restarts the CAD application per row.
+  bool runningPerRow() const { return timer_running_ || (running_ && kind_ != RunKind::kWholeList); }
+  // Asked from within a run's waits: the per-row runs take no new row after a stop; a
+  // stop now also ends the CAD processes that run.
+  void requestStop(StopRequest request) { workers_.requestStop(request); }
+  StopRequest stopRequest() const { return workers_.stopRequest(); }
 
   // Commands 37832 (kAll), 37830 (kSelected) and toolbar button 336 (kSelectedOrAll): the
   // whole-list script to `temp_file`, then one run when it was written. True when the CAD
@@ -76,16 +95,18 @@ class BatchRunner {
   bool runWholeList(const ScriptSet& set, DrawingList& list, RowChoice choice);
 
   // Command 37846: per row, the per-row script to `temp_file`, a run, a pause of 500 ms;
-  // the selected rows in list order when any is selected (each deselected once its script
-  // is written), else every row. Ends at the first failure.
+  // the rows selected at its start in list order when any is selected (each deselected
+  // once its script is written), else every row. Ends at the first failure.
   void runPerRowByCommand(const ScriptSet& set, DrawingList& list);
 
   // Command 37851: (re)starts the timer run at row 0 with the list's row count now, and
-  // notes whether rows are selected. The window then sets timer 2 to 500 ms.
-  void startTimerRun(const DrawingList& list);
+  // notes whether rows are selected. The window then sets timer 2 to 500 ms. False when
+  // the end drawings of several CAD processes could not be made (message 19).
+  bool startTimerRun(const DrawingList& list);
   // Timer 2, after the window has killed it: one step for the current row, the run when
-  // the step says so, then the next row. True when timer 2 is to be set again; false when
-  // the run has ended (or was not running).
+  // the step says so (and, with every CAD process busy, the wait until one has ended),
+  // then the next row. True when timer 2 is to be set again; false when the run has
+  // ended (or was not running, or was asked to stop).
   bool timerTick(const ScriptSet& set, DrawingList& list);
   // The per-row step for the current row, without the run. While a row is selected, only
   // the first selected row is handled (and deselected); with none selected every row is,
@@ -95,6 +116,12 @@ class BatchRunner {
   StepResult perRowStep(const ScriptSet& set, DrawingList& list);
 
   bool timerRunning() const { return timer_running_; }
+  // The last step passed over a row that is not the run's (another is selected, or the
+  // row is gone), without a record.
+  bool timerPassedOverRow() const { return timer_passed_over_; }
+  // Lets the time pass between the steps of a run without a window, recording the CAD
+  // processes that end meanwhile.
+  void pause(int milliseconds) { workers_.pause(milliseconds); }
   int timerRow() const { return timer_row_; }
   int timerRowCount() const { return timer_row_count_; }
 
@@ -103,11 +130,14 @@ class BatchRunner {
 
  private:
   bool commandLineFits();
-  // The per-row start of a row, told to the observer; false when the run must end.
-  bool runRow(const ScriptSet& set, const DrawingList& list, int row, int ordinal);
+  // The Run script's command line of every worker fits; the end drawings of several are
+  // made. Then the workers begin.
+  bool beginWorkers(int count);
+  // The per-row start of a row on an idle worker, told to the observer; false when the
+  // run must end.
+  bool runRow(const ScriptSet& set, const DrawingList& list, int row, int ordinal, int worker);
   void rowNotRun(const ScriptSet& set, const DrawingList& list, int row, bool runEnded,
                  std::u16string_view reason = {});
-  void skipRowsAfter(const ScriptSet& set, const DrawingList& list, int row, bool selectedMode, int count);
   void runEnds();
   // The rows a timer run that ends early leaves unrun: after the current row, the selected
   // ones in a run of the selected rows, else all of them up to the count taken at its start.
@@ -120,6 +150,10 @@ class BatchRunner {
   const Settings& settings_;
   RunObserver* observer_ = nullptr;
   int time_limit_seconds_ = 0;
+  int cad_at_once_ = 1;
+  CadWorkers workers_;
+  bool running_ = false;  // a whole-list or command-driven run
+  RunKind kind_ = RunKind::kWholeList;
   bool timer_running_ = false;
   int timer_row_ = 0;
   int timer_row_count_ = 0;
@@ -127,6 +161,7 @@ class BatchRunner {
   // last of them.
   bool timer_selected_mode_ = false;
   bool timer_selection_used_up_ = false;
+  bool timer_passed_over_ = false;
 };
 
 }  // namespace dovevar

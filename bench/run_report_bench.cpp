@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fakes/one_file.h"
-#include "extras/run_report.h"
+#include "run/run_report.h"
 
 namespace {
 

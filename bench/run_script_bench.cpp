@@ -3,7 +3,7 @@
 
 #include "fakes/script_items.h"
 #include "list/drawing_list.h"
-#include "script/run_script.h"
+#include "run/run_script.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void BM_WholeListScriptOfAHundredThousandRows(benchmark::State& state) {
     list.setCell(row, 2, u"ISO A3 (297 x 420 mm)");
   }
   for (auto _ : state) {
-    const ComposedScript script = composeWholeListScript(set, list, RowChoice::kAll, u"C:\\end.dwg");
+    const ComposedScript script =
+        composeWholeListScript(set, list, planRun(set, list, RowChoice::kAll), u"C:\\end.dwg");
     benchmark::DoNotOptimize(script.bytes.size());
   }
 }

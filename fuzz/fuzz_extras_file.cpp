@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "extras/extras_settings.h"
+#include "store/extras_settings.h"
 
 namespace {
 

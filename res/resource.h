@@ -15,8 +15,8 @@
 #define IDC_LANGUAGE_COMBO 1401
 #define IDC_LANGUAGE_OK 1001
 
-// Commands sent to the main window.
-#define IDM_LANGUAGE 55
+// The commands of the main window, by name.
+#include "command_ids.h"
 
 // Dialog 5: the printers and their paper names, as a grid made at run time.
 #define IDD_PRINTER_LIST 5

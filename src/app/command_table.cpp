@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "command_ids.h"
 #include "store/text_ids.h"
 
 namespace dovevar {
@@ -12,85 +13,108 @@ using enum Operation;
 constexpr Check kNone = Check::kNone;
 constexpr Check kEmpty = Check::kListMustBeEmpty;
 constexpr Check kPrinters = Check::kPrinterCheck;
+constexpr Check kCount = Check::kCountRows;
+constexpr std::uint8_t kNothing = kRefreshNothing;
 constexpr std::uint8_t kRows = kRefreshRows;
+constexpr std::uint8_t kRowsStatus = kRefreshRows | kRefreshStatus;
+constexpr std::uint8_t kStatus = kRefreshStatus;
+constexpr std::uint8_t kColumns = kRefreshColumns;
+constexpr std::uint8_t kMenu = kRefreshMenu;
+constexpr std::uint8_t kRepaint = kRefreshRepaint;
+constexpr DuringRun kDuringRun = DuringRun::kAllowed;
+constexpr DuringRun kIdleOnly = DuringRun::kGreyed;
+constexpr std::optional<StepKind> kNoStep = std::nullopt;
+using S = StepKind;
 
-// Menu ids, then the toolbar buttons that have no menu twin of the same id.
+// Menu commands, then the toolbar's buttons. Columns: id, check, operation, refreshes,
+// whether it may be given during a run, the undo step its changes to the list make.
 constexpr std::array kCommands = {
-    Command{27, kNone, kExit, kRefreshNothing},
-    Command{32, kNone, kDeleteSelectedRows, kRows},
-    Command{34, kNone, kDeleteAllRows, kRows},
-    Command{41, kNone, kEnvironmentDialog, kRefreshStatus | kRefreshRepaint},
-    Command{51, kNone, kOpenManual, kRefreshNothing},
-    Command{53, kNone, kAboutWindow, kRefreshNothing},
-    Command{55, kEmpty, kChangeLanguage, kRefreshStatus | kRefreshColumns | kRefreshMenu},
-    Command{104, kNone, kVersionDialog, kRefreshNothing},
-    Command{105, kNone, kExit, kRefreshNothing},
-    Command{30001, kNone, kFamilyWindow, kRefreshNothing},
-    Command{37826, kPrinters, kInitialValues, kRows},
-    Command{37827, kNone, kCollectFolderDwg, kRows | kRefreshStatus},
-    Command{37828, kNone, kSelectNone, kRows},
-    Command{37829, kNone, kCollectFolderDxf, kRows | kRefreshStatus},
-    Command{37830, kNone, kRunSelectedRows, kRows},
-    Command{37831, kNone, kPrinterListDialog, kRefreshRepaint},
-    Command{37832, kNone, kRunAllRows, kRows},
-    Command{37833, kPrinters, kEditRow, kRows},
-    Command{37834, kPrinters, kEditColumn, kRows},
-    Command{37835, kNone, kShowRunScript, kRefreshNothing},
-    Command{37836, kNone, kSelectAll, kRows},
-    Command{37837, kNone, kCollectTreeDxf, kRows | kRefreshStatus},
-    Command{37838, kNone, kCollectTreeDwg, kRows | kRefreshStatus},
-    Command{37840, kNone, kPasteRow, kRows},
-    Command{37841, kNone, kCopyRow, kRows},
-    Command{37842, Check::kCountRows, kFolderSelectDialog, kRows | kRefreshStatus},
-    Command{37843, kEmpty, kScriptSelectionDialog, kRefreshStatus | kRefreshColumns},
-    Command{37844, kNone, kPickDwgFiles, kRows | kRefreshStatus},
-    Command{37845, kNone, kPickDxfFiles, kRows | kRefreshStatus},
-    Command{37846, kNone, kRunRestartingPerRow, kRows},
-    Command{37847, kNone, kApplyFileNameRules, kRows},
-    Command{37848, kNone, kFileNameRulesDialog, kRefreshNothing},
-    Command{37849, kNone, kSaveList, kRefreshNothing},
-    Command{37850, kEmpty, kLoadList, kRows | kRefreshStatus},
-    Command{37851, kNone, kStartTimerRun, kRefreshNothing},
-    Command{37852, kNone, kSaveScriptOfAllRows, kRows},
-    Command{37853, kNone, kSaveScriptOfSelectedRows, kRows},
-    Command{37857, kNone, kSearchList, kRows},
-    Command{37861, kNone, kAddRows1, kRows},
-    Command{37862, kNone, kAddRows5, kRows},
-    Command{37863, kNone, kAddRows10, kRows},
-    Command{37864, kNone, kAddRows50, kRows},
-    Command{37866, kNone, kLayoutSerialNumbers, kRows},
+    Command{IDM_EXIT_BAR, kNone, kExit, kNothing, kDuringRun, kNoStep},
+    Command{IDM_DELETE_SELECTED, kNone, kDeleteSelectedRows, kRows, kIdleOnly, S::kDelete},
+    Command{IDM_DELETE_ALL, kNone, kDeleteAllRows, kRows, kIdleOnly, S::kDelete},
+    Command{IDM_ENVIRONMENT, kNone, kEnvironmentDialog, kStatus | kRepaint, kIdleOnly, kNoStep},
+    Command{IDM_MANUAL, kNone, kOpenManual, kNothing, kDuringRun, kNoStep},
+    Command{IDM_ABOUT, kNone, kAboutWindow, kNothing, kDuringRun, kNoStep},
+    Command{IDM_LANGUAGE, kEmpty, kChangeLanguage, kStatus | kColumns | kMenu, kIdleOnly, kNoStep},
+    Command{IDM_VERSION, kNone, kVersionDialog, kNothing, kDuringRun, kNoStep},
+    Command{IDM_EXIT, kNone, kExit, kNothing, kDuringRun, kNoStep},
+    Command{IDM_FAMILY, kNone, kFamilyWindow, kNothing, kDuringRun, kNoStep},
+    Command{IDM_INITIAL_VALUES, kPrinters, kInitialValues, kRows, kIdleOnly, kNoStep},
+    Command{IDM_COLLECT_FOLDER_DWG, kNone, kCollectFolderDwg, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_SELECT_NONE, kNone, kSelectNone, kRows, kDuringRun, kNoStep},
+    Command{IDM_COLLECT_FOLDER_DXF, kNone, kCollectFolderDxf, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_RUN_SELECTED, kNone, kRunSelectedRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_PRINTER_LIST, kNone, kPrinterListDialog, kRepaint, kIdleOnly, kNoStep},
+    Command{IDM_RUN_ALL, kNone, kRunAllRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_EDIT_ROW, kPrinters, kEditRow, kRows, kIdleOnly, S::kLineEdit},
+    Command{IDM_EDIT_COLUMN, kPrinters, kEditColumn, kRows, kIdleOnly, S::kColumnEdit},
+    Command{IDM_SHOW_RUN_SCRIPT, kNone, kShowRunScript, kNothing, kDuringRun, kNoStep},
+    Command{IDM_SELECT_ALL, kNone, kSelectAll, kRows, kDuringRun, kNoStep},
+    Command{IDM_COLLECT_TREE_DXF, kNone, kCollectTreeDxf, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_COLLECT_TREE_DWG, kNone, kCollectTreeDwg, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_PASTE_ROW, kNone, kPasteRow, kRows, kIdleOnly, S::kPaste},
+    Command{IDM_COPY_ROW, kNone, kCopyRow, kRows, kIdleOnly, kNoStep},
+    Command{IDM_FOLDER_SELECT, kCount, kFolderSelectDialog, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_SCRIPT_SELECTION, kEmpty, kScriptSelectionDialog, kStatus | kColumns, kIdleOnly, kNoStep},
+    Command{IDM_PICK_DWG, kNone, kPickDwgFiles, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_PICK_DXF, kNone, kPickDxfFiles, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_RUN_PER_ROW, kNone, kRunRestartingPerRow, kRows, kIdleOnly, kNoStep},
+    Command{IDM_APPLY_FILE_NAME_RULES, kNone, kApplyFileNameRules, kRows, kIdleOnly, S::kFileNameRules},
+    Command{IDM_FILE_NAME_RULES, kNone, kFileNameRulesDialog, kNothing, kIdleOnly, kNoStep},
+    Command{IDM_SAVE_LIST, kNone, kSaveList, kNothing, kIdleOnly, kNoStep},
+    Command{IDM_LOAD_LIST, kEmpty, kLoadList, kRowsStatus, kIdleOnly, S::kListLoad},
+    Command{IDM_RUN_TIMER, kNone, kStartTimerRun, kNothing, kIdleOnly, kNoStep},
+    Command{IDM_SAVE_SCRIPT_ALL, kNone, kSaveScriptOfAllRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_SAVE_SCRIPT_SELECTED, kNone, kSaveScriptOfSelectedRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_SEARCH, kNone, kSearchList, kRows, kIdleOnly, kNoStep},
+    Command{IDM_ADD_ROWS_1, kNone, kAddRows1, kRows, kIdleOnly, S::kAddRows},
+    Command{IDM_ADD_ROWS_5, kNone, kAddRows5, kRows, kIdleOnly, S::kAddRows},
+    Command{IDM_ADD_ROWS_10, kNone, kAddRows10, kRows, kIdleOnly, S::kAddRows},
+    Command{IDM_ADD_ROWS_50, kNone, kAddRows50, kRows, kIdleOnly, S::kAddRows},
+    Command{IDM_LAYOUT_NUMBERS, kNone, kLayoutSerialNumbers, kRows, kIdleOnly, S::kLayoutNumbers},
     // Dovevar's own extensions, at the end of the Start menu.
-    Command{37870, kPrinters, kCheckList, kRefreshNothing},
-    Command{37871, kNone, kOpenRunReport, kRefreshNothing},
-    Command{37872, kNone, kExtrasSettingsDialog, kRefreshNothing},
-    Command{kStopRunCommandId, kNone, kStopRun, kRefreshNothing},
-    Command{37874, kNone, kSelectFailedRows, kRows},
+    Command{IDM_CHECK_LIST, kPrinters, kCheckList, kNothing, kIdleOnly, kNoStep},
+    Command{IDM_OPEN_RUN_REPORT, kNone, kOpenRunReport, kNothing, kDuringRun, kNoStep},
+    Command{IDM_EXTRAS_SETTINGS, kNone, kExtrasSettingsDialog, kNothing, kIdleOnly, kNoStep},
+    Command{IDM_STOP_RUN, kNone, kStopRun, kNothing, kDuringRun, kNoStep},
+    Command{IDM_SELECT_FAILED_ROWS, kNone, kSelectFailedRows, kRows, kIdleOnly, kNoStep},
     // At the end of the EDIT menu.
-    Command{kUndoCommandId, kNone, kUndo, kRows},
-    Command{kRedoCommandId, kNone, kRedo, kRows},
+    Command{IDM_UNDO, kNone, kUndo, kRows, kIdleOnly, kNoStep},
+    Command{IDM_REDO, kNone, kRedo, kRows, kIdleOnly, kNoStep},
     // The toolbar, buttons 330 to 346.
-    Command{330, Check::kCountRows, kFolderSelectDialog, kRows | kRefreshStatus},
-    Command{331, kNone, kCollectTreeDwg, kRows | kRefreshStatus},
-    Command{332, kNone, kCollectFolderDwg, kRows | kRefreshStatus},
-    Command{333, kNone, kCollectFolderDxf, kRows | kRefreshStatus},
-    Command{334, kNone, kPickDwgFiles, kRows | kRefreshStatus},
-    Command{335, kNone, kDeleteSelectedOrAll, kRows},
-    Command{336, kNone, kRunSelectedOrAllRows, kRows},
-    Command{337, kNone, kPrinterListDialog, kRefreshRepaint},
-    Command{338, kPrinters, kInitialValues, kRows},
-    Command{339, kPrinters, kEditRow, kRows},
-    Command{340, kNone, kCopyRow, kRows},
-    Command{341, kNone, kPasteRow, kRows},
-    Command{342, kPrinters, kEditColumn, kRows},
-    Command{343, kNone, kMoveRowDown, kRows},
-    Command{344, kNone, kMoveRowUp, kRows},
-    Command{345, kNone, kOpenManual, kRefreshNothing},
-    Command{346, kNone, kExit, kRefreshNothing},
+    Command{IDM_TB_FOLDER_SELECT, kCount, kFolderSelectDialog, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_TB_COLLECT_TREE_DWG, kNone, kCollectTreeDwg, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_TB_COLLECT_FOLDER_DWG, kNone, kCollectFolderDwg, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_TB_COLLECT_FOLDER_DXF, kNone, kCollectFolderDxf, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_TB_PICK_DWG, kNone, kPickDwgFiles, kRowsStatus, kIdleOnly, S::kCollection},
+    Command{IDM_TB_DELETE, kNone, kDeleteSelectedOrAll, kRows, kIdleOnly, S::kDelete},
+    Command{IDM_TB_RUN, kNone, kRunSelectedOrAllRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_TB_PRINTER_LIST, kNone, kPrinterListDialog, kRepaint, kIdleOnly, kNoStep},
+    Command{IDM_TB_INITIAL_VALUES, kPrinters, kInitialValues, kRows, kIdleOnly, kNoStep},
+    Command{IDM_TB_EDIT_ROW, kPrinters, kEditRow, kRows, kIdleOnly, S::kLineEdit},
+    Command{IDM_TB_COPY_ROW, kNone, kCopyRow, kRows, kIdleOnly, kNoStep},
+    Command{IDM_TB_PASTE_ROW, kNone, kPasteRow, kRows, kIdleOnly, S::kPaste},
+    Command{IDM_TB_EDIT_COLUMN, kPrinters, kEditColumn, kRows, kIdleOnly, S::kColumnEdit},
+    Command{IDM_TB_MOVE_ROW_DOWN, kNone, kMoveRowDown, kRows, kIdleOnly, S::kMoveRow},
+    Command{IDM_TB_MOVE_ROW_UP, kNone, kMoveRowUp, kRows, kIdleOnly, S::kMoveRow},
+    Command{IDM_TB_MANUAL, kNone, kOpenManual, kNothing, kDuringRun, kNoStep},
+    Command{IDM_TB_EXIT, kNone, kExit, kNothing, kDuringRun, kNoStep},
 };
+
+constexpr std::array kToolbarButtons = {
+    IDM_TB_FOLDER_SELECT, IDM_TB_COLLECT_TREE_DWG, IDM_TB_COLLECT_FOLDER_DWG, IDM_TB_COLLECT_FOLDER_DXF,
+    IDM_TB_PICK_DWG,      IDM_TB_DELETE,           IDM_TB_RUN,                IDM_TB_PRINTER_LIST,
+    IDM_TB_INITIAL_VALUES, IDM_TB_EDIT_ROW,        IDM_TB_COPY_ROW,           IDM_TB_PASTE_ROW,
+    IDM_TB_EDIT_COLUMN,   IDM_TB_MOVE_ROW_DOWN,    IDM_TB_MOVE_ROW_UP,        IDM_TB_MANUAL,
+    IDM_TB_EXIT,
+};
+static_assert(kToolbarButtons.size() == kToolbarButtonCount, "a picture and a tooltip per button");
 
 }  // namespace
 
 std::span<const Command> commandTable() { return kCommands; }
+
+std::span<const int> toolbarButtons() { return kToolbarButtons; }
 
 const Command* findCommand(int id) {
   const auto found = std::find_if(kCommands.begin(), kCommands.end(),
@@ -98,50 +122,18 @@ const Command* findCommand(int id) {
   return found == kCommands.end() ? nullptr : &*found;
 }
 
-bool allowedDuringRun(Operation operation) {
-  switch (operation) {
-    case kExit:  // asks first
-    case kStopRun:
-    case kOpenManual:
-    case kAboutWindow:
-    case kVersionDialog:
-    case kFamilyWindow:
-    case kShowRunScript:
-    case kOpenRunReport:
-    case kSelectAll:
-    case kSelectNone:
-      return true;
-    default:
-      return false;
+bool commandEnabled(const Command& command, const CommandState& state) {
+  if (state.running) return command.duringRun == DuringRun::kAllowed;
+  switch (command.operation) {
+    case kStopRun: return false;
+    case kUndo: return state.canUndo;
+    case kRedo: return state.canRedo;
+    default: return true;
   }
 }
 
-std::optional<StepKind> listStepOf(Operation operation) {
-  switch (operation) {
-    case kDeleteSelectedRows:
-    case kDeleteSelectedOrAll:
-    case kDeleteAllRows: return StepKind::kDelete;
-    case kCollectFolderDwg:
-    case kCollectFolderDxf:
-    case kCollectTreeDwg:
-    case kCollectTreeDxf:
-    case kPickDwgFiles:
-    case kPickDxfFiles:
-    case kFolderSelectDialog: return StepKind::kCollection;
-    case kApplyFileNameRules: return StepKind::kFileNameRules;
-    case kEditRow: return StepKind::kLineEdit;
-    case kEditColumn: return StepKind::kColumnEdit;
-    case kPasteRow: return StepKind::kPaste;
-    case kAddRows1:
-    case kAddRows5:
-    case kAddRows10:
-    case kAddRows50: return StepKind::kAddRows;
-    case kMoveRowDown:
-    case kMoveRowUp: return StepKind::kMoveRow;
-    case kLayoutSerialNumbers: return StepKind::kLayoutNumbers;
-    case kLoadList: return StepKind::kListLoad;
-    default: return std::nullopt;
-  }
+bool refusedDuringRun(const Command& command, const CommandState& state) {
+  return state.running && !commandEnabled(command, state);
 }
 
 bool dispatchCommand(int id, CommandHost& host) {
@@ -157,13 +149,13 @@ bool dispatchCommand(int id, CommandHost& host) {
     case Check::kPrinterCheck:
       host.printerCheck();
       break;
-    case Check::kCountRows:
+    case kCount:
       host.rememberFirstNewRow(host.rowCount());
       break;
     case Check::kNone:
       break;
   }
-  host.run(command->operation);
+  host.run(*command);
   if (command->refreshes & kRefreshRows) host.showRows();
   if (command->refreshes & kRefreshStatus) host.refreshStatus();
   if (command->refreshes & kRefreshColumns) host.rebuildColumns();
@@ -173,10 +165,9 @@ bool dispatchCommand(int id, CommandHost& host) {
 }
 
 int toolTipLabel(int buttonId) {
-  if (buttonId < kFirstToolbarButton || buttonId >= kFirstToolbarButton + kToolbarButtonCount) {
-    return -1;
-  }
-  return kLabelCFirstToolTip + (buttonId - kFirstToolbarButton);
+  const auto found = std::find(kToolbarButtons.begin(), kToolbarButtons.end(), buttonId);
+  if (found == kToolbarButtons.end()) return -1;
+  return kLabelCFirstToolTip + static_cast<int>(found - kToolbarButtons.begin());
 }
 
 }  // namespace dovevar

@@ -86,11 +86,18 @@ enum Refresh : std::uint8_t {
   kRefreshRepaint = 8,
 };
 
+// While a run goes on, only what neither changes the list, the Script set or the settings
+// nor starts another run may be given: such commands are allowed, all else is greyed. The
+// selection may change (a timer run follows it).
+enum class DuringRun : bool { kGreyed, kAllowed };
+
 struct Command {
   int id;
   Check check;
   Operation operation;
   std::uint8_t refreshes;
+  DuringRun duringRun;
+  std::optional<StepKind> step;  // none for a command that changes no row and no cell
 };
 
 std::span<const Command> commandTable();
@@ -106,7 +113,9 @@ class CommandHost {
   virtual void showMessage(int number) = 0;
   virtual void printerCheck() = 0;
   virtual void rememberFirstNewRow(int row) = 0;
-  virtual void run(Operation operation) = 0;
+  // Carries out the operation; what it changes in the rows and cells is one undo step of
+  // the command's kind.
+  virtual void run(const Command& command) = 0;
   virtual void showRows() = 0;
   virtual void refreshStatus() = 0;
   virtual void rebuildColumns() = 0;
@@ -114,27 +123,30 @@ class CommandHost {
   virtual void repaint() = 0;
 };
 
-// While a run goes on, only what neither changes the list, the Script set or the settings
-// nor starts another run may be carried out: these are not greyed then, all else is. The
-// selection may change (a timer run follows it).
-bool allowedDuringRun(Operation operation);
+// What decides whether a command can be given now.
+struct CommandState {
+  bool running = false;
+  bool canUndo = false;
+  bool canRedo = false;
+};
 
-// The kind of undo step an operation's changes to the Drawing list make; none for an
-// operation that changes no row and no cell (its selection at most).
-std::optional<StepKind> listStepOf(Operation operation);
+// Whether the menus and the toolbar show the command enabled: during a run, what the table
+// allows then; outside one, all but Stop, and Undo and Redo when they have a step to take.
+bool commandEnabled(const Command& command, const CommandState& state);
 
-// The ids of Undo and Redo, at the end of the EDIT menu.
-inline constexpr int kUndoCommandId = 37875;
-inline constexpr int kRedoCommandId = 37876;
-
-// The id of the command that stops a run; Esc gives it while a run goes on.
-inline constexpr int kStopRunCommandId = 37873;
+// A command that arrives while it is greyed by the run (posted, or a key) is refused with
+// a beep. Outside a run nothing is refused: Undo with nothing to undo says so in the
+// status bar, and Stop does nothing.
+bool refusedDuringRun(const Command& command, const CommandState& state);
 
 // Check, operation, refreshes. Gives false for an id that is not in the table.
 bool dispatchCommand(int id, CommandHost& host);
 
-// The label of a toolbar button's tooltip (the buttons are kFirstToolbarButton on, in
-// their order); -1 for an id that is no toolbar button.
+// The toolbar's buttons from the left: button i shows picture i of the toolbar's bitmap.
+std::span<const int> toolbarButtons();
+
+// The label of a toolbar button's tooltip (C010 on, in the buttons' order); -1 for an id
+// that is no toolbar button.
 int toolTipLabel(int buttonId);
 
 }  // namespace dovevar

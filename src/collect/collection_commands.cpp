@@ -7,7 +7,7 @@
 #include "collect/folder_tree.h"
 #include "collect/picked_files.h"
 #include "collect/recent_folders.h"
-#include "extras/extras_texts.h"
+#include "store/own_texts.h"
 #include "store/text_ids.h"
 
 namespace dovevar {
@@ -69,7 +69,7 @@ std::optional<int> DrawingCollection::pickDrawings(const ScriptSet& current, Pic
   std::size_t firstNameOffset = 0;
   const CollectionDialogs::PickResult pick = dialogs_.pickDrawings(picker, result, firstNameOffset);
   if (pick == CollectionDialogs::PickResult::kNotTaken) {
-    messages_.ui().messageBox(extrasText(messages_.language(), ExtrasText::kPickNotTaken), u"Dovevar",
+    messages_.ui().messageBox(ownText(messages_.language(), OwnText::kPickNotTaken), u"Dovevar",
                               UiPort::BoxStyle::kExclamation);
   }
   if (pick != CollectionDialogs::PickResult::kPicked) return std::nullopt;

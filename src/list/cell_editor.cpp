@@ -15,9 +15,7 @@ std::optional<CellEditor::Opening> CellEditor::open(DrawingList& list, const Scr
   Opening opening;
   opening.row = row_ = row;
   opening.column = column_ = column;
-  saved_.assign(cutAtCharacter(list.cell(row, column), kLineBufferCellCapacity));
-  opening.text = saved_;
-  list.setCell(row, column, u"");
+  opening.text.assign(cutAtCharacter(list.cell(row, column), kLineBufferCellCapacity));
   list.selectNone();
   if (current.items[item].edit_mode == EditMode::kText) {
     opening.kind = state_ = State::kTextBox;
@@ -51,9 +49,9 @@ bool CellEditor::commitDropDown(DrawingList& list, std::u16string_view text,
   return true;
 }
 
-bool CellEditor::cancel(DrawingList& list) {
+bool CellEditor::cancel() {
   if (state_ == State::kNone) return false;
-  store(list, saved_);
+  state_ = State::kNone;
   return true;
 }
 

@@ -134,8 +134,7 @@ inline constexpr int kLabelCRunScriptPickerTitle = 40;
 inline constexpr int kLabelCEndDrawingPickerTitle = 41;
 inline constexpr int kLabelCChooseFolderTitle = 71;
 
-// Toolbar tooltips: button 330 + i shows label kLabelCFirstToolTip + i.
-inline constexpr int kFirstToolbarButton = 330;
+// Toolbar tooltips: the toolbar's button i shows label kLabelCFirstToolTip + i.
 inline constexpr int kToolbarButtonCount = 17;
 inline constexpr int kLabelCFirstToolTip = 10;
 inline constexpr int kLabelCLastToolTip = kLabelCFirstToolTip + kToolbarButtonCount - 1;

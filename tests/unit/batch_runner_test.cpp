@@ -1,4 +1,4 @@
-#include "script/batch_runner.h"
+#include "run/batch_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ struct ProgressTexts : RunObserver {
   }
   void rowEnds(int, const ProcessRun&) override {}
   void rowNotRun(int, std::u16string_view, bool, std::u16string_view) override {}
-  void wholeListRan(const std::vector<int>&, const std::vector<std::u16string>&, const ProcessRun&) override {}
+  void wholeListRan(const RunPlan&, const ProcessRun&) override {}
   void runEnds(bool) override {
     if (kind != RunKind::kWholeList) texts.emplace_back();
   }
@@ -85,6 +85,9 @@ struct Bench : ScriptedMessages {
     };
     runner.setObserver(&observer);
   }
+
+  bool runWholeList(RowChoice choice) { return runner.runWholeList(*set, list, planRun(*set, list, choice)); }
+  void runPerRow() { runner.runPerRowByCommand(*set, list, planRun(*set, list, RowChoice::kSelectedOrAll)); }
 
   void addRows(std::initializer_list<const char16_t*> names) {
     for (const char16_t* name : names)
@@ -136,7 +139,7 @@ TEST(WholeListRun, WritesTheScriptThenRunsTheCadApplicationOnceAndWaits) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg"});
 
-  EXPECT_TRUE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_TRUE(bench.runWholeList(RowChoice::kAll));
   ASSERT_EQ(bench.processes.events.size(), 1u);
   EXPECT_EQ(bench.processes.events[0].kind, Kind::kStart);
   EXPECT_EQ(bench.processes.events[0].application, kCad);
@@ -152,8 +155,8 @@ TEST(WholeListRun, ToolbarChoiceRunsTheSelectedRowsOrElseAll) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
   bench.list.selectRow(2);
-  EXPECT_TRUE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kSelectedOrAll));
-  EXPECT_TRUE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kSelectedOrAll));
+  EXPECT_TRUE(bench.runWholeList(RowChoice::kSelectedOrAll));
+  EXPECT_TRUE(bench.runWholeList(RowChoice::kSelectedOrAll));
   ASSERT_EQ(bench.scriptsRun.size(), 2u);
   EXPECT_EQ(bench.scriptsRun[0], u"open \"C:\\p\\c.dwg\"\r\nclose\r\n" + kClosing);
   EXPECT_EQ(bench.scriptsRun[1].substr(0, 19), u"open \"C:\\p\\a.dwg\"\r\n");
@@ -163,17 +166,17 @@ TEST(WholeListRun, AScriptThatWasNotWrittenIsNeverRun) {
   Bench bench;
   bench.addRows({u"a.dwg"});
   bench.files.unwritable.insert(kScript);
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kAll));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#19"});
 
   bench.files.unwritable.clear();
   bench.ui.boxes.clear();
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kSelected));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kSelected));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#21"});
 
   bench.ui.boxes.clear();
   bench.set->items[1].display_mode = DisplayMode::kValue;  // no folder item any more
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kAll));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#57"});
   EXPECT_TRUE(bench.processes.events.empty());
 }
@@ -182,13 +185,13 @@ TEST(WholeListRun, ACadApplicationThatCannotStartShowsMessage6) {
   Bench bench;
   bench.addRows({u"a.dwg"});
   bench.processes.missingPrograms.insert(kCad);
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kAll));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#6"});
   EXPECT_EQ(bench.processes.log(), std::vector<std::u16string>{u"failed" + kCommandLine});
 
   bench.ui.boxes.clear();
   bench.settings.autocad_file.clear();
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kAll));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#6"});
 }
 
@@ -197,7 +200,7 @@ TEST(WholeListRun, AScriptPathTooLongForTheCommandLineIsRefusedBeforeAnythingIsW
   bench.addRows({u"a.dwg"});
   bench.list.selectRow(0);
   bench.settings.temp_file = u"C:\\" + std::u16string(251, u'x');  // 254 characters
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kSelected));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kSelected));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#59"});
   EXPECT_TRUE(bench.files.files.empty());
   EXPECT_TRUE(bench.list.isSelected(0)) << "the selection is not used up for nothing";
@@ -205,14 +208,14 @@ TEST(WholeListRun, AScriptPathTooLongForTheCommandLineIsRefusedBeforeAnythingIsW
 
   bench.ui.boxes.clear();
   bench.list.deleteAllRows();
-  EXPECT_FALSE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kAll));
+  EXPECT_FALSE(bench.runWholeList(RowChoice::kAll));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#20"}) << "an empty list is told first";
 
   bench.ui.boxes.clear();
   bench.addRows({u"a.dwg"});
   bench.list.selectRow(0);
   bench.settings.temp_file.pop_back();  // 253 characters fit
-  EXPECT_TRUE(bench.runner.runWholeList(*bench.set, bench.list, RowChoice::kSelected));
+  EXPECT_TRUE(bench.runWholeList(RowChoice::kSelected));
   EXPECT_EQ(bench.processes.events.at(0).commandLine, u" /b \"" + bench.settings.temp_file + u"\"");
   EXPECT_TRUE(bench.ui.boxes.empty());
 }
@@ -223,7 +226,7 @@ TEST(RestartPerRowByCommand, RunsEveryRowInOrderWithAPauseAfterEachRun) {
   Bench bench;
   bench.addRows({u"a.dwg", u"a.dwg", u"b.dwg"});
 
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   const std::u16string run = u"run" + kCommandLine;
   EXPECT_EQ(bench.processes.log(),
             (std::vector<std::u16string>{run, u"pause 500", run, u"pause 500", run, u"pause 500"}));
@@ -241,7 +244,7 @@ TEST(RestartPerRowByCommand, WithTwoOfFiveSelectedRunsThoseTwoInListOrderAndDese
   bench.list.selectRow(3);
   bench.list.selectRow(1);
 
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.scriptsRun,
             (std::vector<std::u16string>{rowScript(u"b.dwg"), rowScript(u"d.dwg")}));
   EXPECT_EQ(bench.processes.runs().size(), 2u);
@@ -256,7 +259,7 @@ TEST(RestartPerRowByCommand, WithTwoOfFiveSelectedRunsThoseTwoInListOrderAndDese
     bench.scriptsRun.push_back(bench.files.text(kScript));
     bench.list.selectRow(0);
   };
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.scriptsRun, (std::vector<std::u16string>{rowScript(u"c.dwg"), rowScript(u"e.dwg")}));
 }
 
@@ -267,7 +270,7 @@ TEST(RestartPerRowByCommand, EndsWhenTheCadApplicationCannotStart) {
   bench.list.selectRow(1);
   bench.processes.failFromStart = 1;
 
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.processes.log(), (std::vector<std::u16string>{u"run" + kCommandLine, u"pause 500",
                                                                 u"failed" + kCommandLine}));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#6"});
@@ -280,7 +283,7 @@ TEST(RestartPerRowByCommand, EndsWhenTheScriptCannotBeWrittenAndRunsNothingOnIt)
   bench.list.selectRow(0);
   bench.files.unwritable.insert(kScript);
 
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_TRUE(bench.processes.events.empty());
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#19"});
   EXPECT_TRUE(bench.list.isSelected(0)) << "a row that did not run stays selected";
@@ -290,12 +293,12 @@ TEST(RestartPerRowByCommand, EndsWhenTheScriptCannotBeWrittenAndRunsNothingOnIt)
 TEST(RestartPerRowByCommand, RefusesAnEmptyListAndATooLongScriptPath) {
   Bench bench;
   bench.settings.temp_file = std::u16string(254, u'x');
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#20"});
 
   bench.ui.boxes.clear();
   bench.addRows({u"a.dwg"});
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#59"});
   EXPECT_TRUE(bench.processes.events.empty());
   EXPECT_TRUE(bench.files.files.empty());
@@ -308,7 +311,7 @@ TEST(RestartPerRowByCommand, ARowWithATooLongLineEndsTheRunBeforeItsStart) {
                            1);
   bench.addRows({u"c.dwg"});
 
-  bench.runner.runPerRowByCommand(*bench.set, bench.list);
+  bench.runPerRow();
   EXPECT_EQ(bench.scriptsRun, std::vector<std::u16string>{rowScript(u"a.dwg")});
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#58"});
 }

@@ -62,7 +62,7 @@ TEST_F(CellEditing, AChosenPrinterSetsTheRowsPaperToItsFirstPaper) {
   EXPECT_EQ(opening->kind, CellEditor::State::kDropDown);
   EXPECT_EQ(opening->text, u"Plotter");
   EXPECT_EQ(opening->choices, (Texts{u"Office", u"Plotter", u"Plotter"}));
-  EXPECT_EQ(list.cell(1, 5), u"");  // empty while it is edited
+  EXPECT_EQ(list.cell(1, 5), u"Plotter") << "the list keeps the text while it is edited: a write then stores it";
   EXPECT_EQ(list.selectedCount(), 0);
 
   ASSERT_TRUE(editor.commitDropDown(list, u"Office", printers));
@@ -73,17 +73,18 @@ TEST_F(CellEditing, AChosenPrinterSetsTheRowsPaperToItsFirstPaper) {
   // printer 0's.
   list.selectRow(2);
   EXPECT_EQ(editor.open(list, *set, 6, sources)->choices, (Texts{u"ISO A2", u"ISO A1"}));
-  editor.cancel(list);
+  editor.cancel();
   list.setCell(2, 5, u"plotter");
   list.selectRow(2);
   EXPECT_EQ(editor.open(list, *set, 6, sources)->choices, (Texts{u"A4", u"A3"}));
 }
 
-TEST_F(CellEditing, LateAndSecondClosesAreDroppedAndTheSavedTextComesBack) {
+TEST_F(CellEditing, LateAndSecondClosesAreDroppedAndACancelLeavesTheCell) {
+  list.setCell(0, 8, u"Landscape");
   list.selectRow(0);
   ASSERT_TRUE(editor.open(list, *set, 8, sources));
-  EXPECT_TRUE(editor.cancel(list));
-  EXPECT_EQ(list.cell(0, 8), u"");
+  EXPECT_TRUE(editor.cancel());
+  EXPECT_EQ(list.cell(0, 8), u"Landscape");
   // The timed commit after a cancel finds nothing open.
   EXPECT_FALSE(editor.commitDropDown(list, u"", printers));
   EXPECT_FALSE(editor.commitText(list, u"typed"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_ids.h"
 #include "store/text_ids.h"
 
 namespace dovevar {
@@ -23,8 +24,8 @@ class RecordingHost : public CommandHost {
   void showMessage(int number) override { calls.push_back("message " + std::to_string(number)); }
   void printerCheck() override { calls.push_back("printer check"); }
   void rememberFirstNewRow(int row) override { calls.push_back("first new row " + std::to_string(row)); }
-  void run(Operation operation) override {
-    calls.push_back("run " + std::to_string(static_cast<int>(operation)));
+  void run(const Command& command) override {
+    calls.push_back("run " + std::to_string(static_cast<int>(command.operation)));
   }
   void showRows() override { calls.push_back("rows"); }
   void refreshStatus() override { calls.push_back("status"); }
@@ -36,19 +37,20 @@ class RecordingHost : public CommandHost {
 std::string ran(Operation operation) { return "run " + std::to_string(static_cast<int>(operation)); }
 
 TEST(CommandTable, CommandsThatNeedAnEmptyListOnlyTellWhenItHoldsRows) {
-  for (int id : {55, 37843, 37850}) {
+  for (int id : {IDM_LANGUAGE, IDM_SCRIPT_SELECTION, IDM_LOAD_LIST}) {
     RecordingHost host;
     host.rows = 1;
     EXPECT_TRUE(dispatchCommand(id, host));
     EXPECT_EQ(host.calls, std::vector<std::string>{"message 16"}) << id;
   }
   RecordingHost host;
-  dispatchCommand(55, host);
+  dispatchCommand(IDM_LANGUAGE, host);
   EXPECT_EQ(host.calls, (std::vector<std::string>{ran(Operation::kChangeLanguage), "status", "columns", "menu"}));
 }
 
 TEST(CommandTable, EditingCommandsBuildThePrinterTableFirst) {
-  for (int id : {37826, 37833, 37834, 338, 339, 342}) {
+  for (int id : {IDM_INITIAL_VALUES, IDM_EDIT_ROW, IDM_EDIT_COLUMN, IDM_TB_INITIAL_VALUES, IDM_TB_EDIT_ROW,
+                 IDM_TB_EDIT_COLUMN}) {
     RecordingHost host;
     dispatchCommand(id, host);
     ASSERT_EQ(host.calls.size(), 3u) << id;
@@ -56,49 +58,73 @@ TEST(CommandTable, EditingCommandsBuildThePrinterTableFirst) {
     EXPECT_EQ(host.calls[2], "rows") << id;
   }
   RecordingHost host;
-  dispatchCommand(37830, host);
+  dispatchCommand(IDM_RUN_SELECTED, host);
   EXPECT_EQ(host.calls, (std::vector<std::string>{ran(Operation::kRunSelectedRows), "rows"}));
 }
 
 TEST(CommandTable, RefreshesFollowTheOperationInTheirOrder) {
   RecordingHost environment;
-  dispatchCommand(41, environment);
-  EXPECT_EQ(environment.calls, (std::vector<std::string>{ran(Operation::kEnvironmentDialog), "status", "repaint"}));
+  dispatchCommand(IDM_ENVIRONMENT, environment);
+  EXPECT_EQ(environment.calls,
+            (std::vector<std::string>{ran(Operation::kEnvironmentDialog), "status", "repaint"}));
   RecordingHost printers;
-  dispatchCommand(337, printers);
+  dispatchCommand(IDM_TB_PRINTER_LIST, printers);
   EXPECT_EQ(printers.calls, (std::vector<std::string>{ran(Operation::kPrinterListDialog), "repaint"}));
   RecordingHost folderSelect;
   folderSelect.rows = 7;
-  dispatchCommand(37842, folderSelect);
+  dispatchCommand(IDM_FOLDER_SELECT, folderSelect);
   EXPECT_EQ(folderSelect.calls,
             (std::vector<std::string>{"first new row 7", ran(Operation::kFolderSelectDialog), "rows", "status"}));
 }
 
 TEST(CommandTable, ToolbarTwinsDifferWhereTheMenuAsksAndTheButtonActs) {
-  EXPECT_EQ(findCommand(32)->operation, Operation::kDeleteSelectedRows);
-  EXPECT_EQ(findCommand(335)->operation, Operation::kDeleteSelectedOrAll);
-  EXPECT_EQ(findCommand(37830)->operation, Operation::kRunSelectedRows);
-  EXPECT_EQ(findCommand(336)->operation, Operation::kRunSelectedOrAllRows);
-  EXPECT_EQ(findCommand(346)->operation, findCommand(105)->operation);
-  EXPECT_EQ(findCommand(330)->operation, findCommand(37842)->operation);
+  EXPECT_EQ(findCommand(IDM_DELETE_SELECTED)->operation, Operation::kDeleteSelectedRows);
+  EXPECT_EQ(findCommand(IDM_TB_DELETE)->operation, Operation::kDeleteSelectedOrAll);
+  EXPECT_EQ(findCommand(IDM_RUN_SELECTED)->operation, Operation::kRunSelectedRows);
+  EXPECT_EQ(findCommand(IDM_TB_RUN)->operation, Operation::kRunSelectedOrAllRows);
+  EXPECT_EQ(findCommand(IDM_TB_EXIT)->operation, findCommand(IDM_EXIT)->operation);
+  EXPECT_EQ(findCommand(IDM_TB_FOLDER_SELECT)->operation, findCommand(IDM_FOLDER_SELECT)->operation);
 }
 
 // Every command that changes rows or cells is one undo step; Undo and Redo themselves,
-// the dialogs that change no row and the selection are none.
+// the dialogs that change no row and the selection are none. A toolbar twin makes the step
+// of its menu command.
 TEST(CommandTable, CommandsThatChangeTheListAreUndoStepsOfTheirKind) {
   const std::map<int, std::optional<StepKind>> steps = {
-      {32, StepKind::kDelete},        {335, StepKind::kDelete},         {34, StepKind::kDelete},
-      {37829, StepKind::kCollection}, {331, StepKind::kCollection},     {37844, StepKind::kCollection},
-      {330, StepKind::kCollection},   {37847, StepKind::kFileNameRules}, {339, StepKind::kLineEdit},
-      {342, StepKind::kColumnEdit},   {341, StepKind::kPaste},          {37864, StepKind::kAddRows},
-      {343, StepKind::kMoveRow},      {37866, StepKind::kLayoutNumbers}, {37850, StepKind::kListLoad},
-      {37826, std::nullopt},          {37836, std::nullopt},            {37857, std::nullopt},
-      {340, std::nullopt},            {37848, std::nullopt},            {37843, std::nullopt},
-      {kUndoCommandId, std::nullopt}, {kRedoCommandId, std::nullopt},   {37874, std::nullopt},
+      {IDM_DELETE_SELECTED, StepKind::kDelete},
+      {IDM_TB_DELETE, StepKind::kDelete},
+      {IDM_DELETE_ALL, StepKind::kDelete},
+      {IDM_COLLECT_FOLDER_DXF, StepKind::kCollection},
+      {IDM_TB_COLLECT_TREE_DWG, StepKind::kCollection},
+      {IDM_PICK_DWG, StepKind::kCollection},
+      {IDM_TB_FOLDER_SELECT, StepKind::kCollection},
+      {IDM_APPLY_FILE_NAME_RULES, StepKind::kFileNameRules},
+      {IDM_TB_EDIT_ROW, StepKind::kLineEdit},
+      {IDM_TB_EDIT_COLUMN, StepKind::kColumnEdit},
+      {IDM_TB_PASTE_ROW, StepKind::kPaste},
+      {IDM_ADD_ROWS_50, StepKind::kAddRows},
+      {IDM_TB_MOVE_ROW_DOWN, StepKind::kMoveRow},
+      {IDM_LAYOUT_NUMBERS, StepKind::kLayoutNumbers},
+      {IDM_LOAD_LIST, StepKind::kListLoad},
+      {IDM_INITIAL_VALUES, std::nullopt},
+      {IDM_SELECT_ALL, std::nullopt},
+      {IDM_SEARCH, std::nullopt},
+      {IDM_TB_COPY_ROW, std::nullopt},
+      {IDM_FILE_NAME_RULES, std::nullopt},
+      {IDM_SCRIPT_SELECTION, std::nullopt},
+      {IDM_UNDO, std::nullopt},
+      {IDM_REDO, std::nullopt},
+      {IDM_SELECT_FAILED_ROWS, std::nullopt},
   };
-  for (const auto& [id, step] : steps) EXPECT_EQ(listStepOf(findCommand(id)->operation), step) << id;
-  EXPECT_FALSE(allowedDuringRun(Operation::kUndo));
-  EXPECT_FALSE(allowedDuringRun(Operation::kRedo));
+  for (const auto& [id, step] : steps) EXPECT_EQ(findCommand(id)->step, step) << id;
+  for (const Command& button : commandTable()) {
+    if (button.id < IDM_TB_FOLDER_SELECT || button.id > IDM_TB_EXIT) continue;
+    for (const Command& menu : commandTable()) {
+      if (menu.id == button.id || menu.operation != button.operation) continue;
+      EXPECT_EQ(menu.step, button.step) << button.id;
+      EXPECT_EQ(menu.duringRun, button.duringRun) << button.id;
+    }
+  }
 }
 
 TEST(CommandTable, UnknownIdsAreLeftToTheDefaultHandling) {
@@ -114,11 +140,11 @@ TEST(CommandTable, EveryIdIsListedOnceAndEveryToolbarButtonHasItsTooltip) {
   for (const Command& command : commandTable()) EXPECT_TRUE(ids.insert(command.id).second) << command.id;
   // 60 of the program's own, the extensions' five at the end of the Start menu, Undo and Redo.
   EXPECT_EQ(ids.size(), 67u);
-  EXPECT_EQ(findCommand(kStopRunCommandId)->operation, Operation::kStopRun);
-  EXPECT_EQ(findCommand(37874)->operation, Operation::kSelectFailedRows);
-  EXPECT_EQ(findCommand(37870)->operation, Operation::kCheckList);
-  EXPECT_EQ(findCommand(37870)->check, Check::kPrinterCheck) << "the check compares with the printer table";
-  EXPECT_EQ(findCommand(37871)->operation, Operation::kOpenRunReport);
+  EXPECT_EQ(findCommand(IDM_STOP_RUN)->operation, Operation::kStopRun);
+  EXPECT_EQ(findCommand(IDM_SELECT_FAILED_ROWS)->operation, Operation::kSelectFailedRows);
+  EXPECT_EQ(findCommand(IDM_CHECK_LIST)->operation, Operation::kCheckList);
+  EXPECT_EQ(findCommand(IDM_CHECK_LIST)->check, Check::kPrinterCheck) << "the check compares with the printer table";
+  EXPECT_EQ(findCommand(IDM_OPEN_RUN_REPORT)->operation, Operation::kOpenRunReport);
   for (int button = 330; button <= 346; ++button) {
     EXPECT_NE(findCommand(button), nullptr) << button;
     EXPECT_EQ(toolTipLabel(button), kLabelCFirstToolTip + button - 330);
@@ -128,17 +154,39 @@ TEST(CommandTable, EveryIdIsListedOnceAndEveryToolbarButtonHasItsTooltip) {
   EXPECT_EQ(toolTipLabel(347), -1);
 }
 
-// During a run nothing may change the rows, the Script set or the settings, or start
-// another run; looking, the selection, stopping and closing (which asks) may.
-TEST(CommandTable, DuringARunOnlyWhatLeavesTheListAndTheSettingsAloneIsAllowed) {
+// The menus, the toolbar and the refusals ask one rule. During a run nothing may change the
+// rows, the Script set or the settings, or start another run; looking, the selection,
+// stopping and closing (which asks) may. Outside a run only Stop is greyed, and Undo and
+// Redo while they have nothing to take; nothing is refused then.
+TEST(CommandTable, OneRuleSaysWhatIsEnabledDuringARunAndOutsideOne) {
   const std::map<int, bool> allowed = {
-      {37873, true}, {105, true},   {51, true},    {37871, true},  {37835, true},  {37836, true},
-      {37828, true}, {104, true},   {37832, false}, {37846, false}, {37851, false}, {336, false},
-      {335, false},  {37842, false}, {37850, false}, {37849, false}, {41, false},    {37872, false},
-      {37874, false}, {37857, false}, {343, false},  {37843, false}, {55, false},    {37870, false},
+      {IDM_STOP_RUN, true},        {IDM_EXIT, true},           {IDM_MANUAL, true},
+      {IDM_OPEN_RUN_REPORT, true}, {IDM_SHOW_RUN_SCRIPT, true}, {IDM_SELECT_ALL, true},
+      {IDM_SELECT_NONE, true},     {IDM_VERSION, true},        {IDM_RUN_ALL, false},
+      {IDM_RUN_PER_ROW, false},    {IDM_RUN_TIMER, false},     {IDM_TB_RUN, false},
+      {IDM_TB_DELETE, false},      {IDM_FOLDER_SELECT, false}, {IDM_LOAD_LIST, false},
+      {IDM_SAVE_LIST, false},      {IDM_ENVIRONMENT, false},   {IDM_EXTRAS_SETTINGS, false},
+      {IDM_SELECT_FAILED_ROWS, false}, {IDM_SEARCH, false},    {IDM_TB_MOVE_ROW_DOWN, false},
+      {IDM_SCRIPT_SELECTION, false}, {IDM_LANGUAGE, false},    {IDM_CHECK_LIST, false},
   };
+  const CommandState running{true, true, true};
+  const CommandState idle{false, true, true};
   for (const auto& [id, expected] : allowed) {
-    EXPECT_EQ(allowedDuringRun(findCommand(id)->operation), expected) << id;
+    const Command& command = *findCommand(id);
+    EXPECT_EQ(commandEnabled(command, running), expected) << id;
+    EXPECT_EQ(refusedDuringRun(command, running), !expected) << id;
+    EXPECT_EQ(commandEnabled(command, idle), id != IDM_STOP_RUN) << id;
+    EXPECT_FALSE(refusedDuringRun(command, idle)) << id;
+  }
+  struct Case {
+    CommandState state;
+    bool undo, redo;
+  };
+  for (const Case& c : {Case{{false, false, false}, false, false}, Case{{false, true, false}, true, false},
+                        Case{{false, false, true}, false, true}, Case{{true, true, true}, false, false}}) {
+    EXPECT_EQ(commandEnabled(*findCommand(IDM_UNDO), c.state), c.undo);
+    EXPECT_EQ(commandEnabled(*findCommand(IDM_REDO), c.state), c.redo);
+    EXPECT_EQ(refusedDuringRun(*findCommand(IDM_UNDO), c.state), c.state.running);
   }
 }
 

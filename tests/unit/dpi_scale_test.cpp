@@ -1,4 +1,4 @@
-#include "app/dpi_scale.h"
+#include "ui/dpi_scale.h"
 
 #include <gtest/gtest.h>
 

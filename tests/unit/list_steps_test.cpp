@@ -189,7 +189,7 @@ TEST_F(Steps, WhatChangesNothingIsNoStep) {
          t.select({2});
          CellEditor editor;
          ASSERT_TRUE(editor.open(t.list, *t.set, 3, t.sources));
-         editor.cancel(t.list);
+         editor.cancel();
        }},
       {"a value written over itself", [](ListUnderSteps& t) { t.list.setCell(1, 1, u"r1c1"); }},
       {"nothing at all", [](ListUnderSteps&) {}},

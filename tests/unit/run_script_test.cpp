@@ -1,4 +1,4 @@
-#include "script/run_script.h"
+#include "run/run_script.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ struct World {
   }
 
   ScriptOutcome writeAll(RowChoice choice = RowChoice::kAll) {
-    return writeWholeListScript(files, messages, *set, list, choice, kScript, kEndDrawing);
+    return writeWholeListScript(files, messages, *set, list, planRun(*set, list, choice), kScript, kEndDrawing);
   }
   std::u16string script() const { return files.text(kScript); }
 };
@@ -306,7 +306,7 @@ TEST(DrawingPath, TheScriptUsesTheFolderRulesAndCellsOfUpTo259Characters) {
   const std::u16string longFolder(300, u'f');
   world.add(u"d.dwg", longFolder);
   const auto composed =
-      composeWholeListScript(*world.set, world.list, RowChoice::kAll, kEndDrawing);
+      composeWholeListScript(*world.set, world.list, planRun(*world.set, world.list, RowChoice::kAll), kEndDrawing);
   ASSERT_EQ(composed.outcome, ScriptOutcome::kWritten);
   EXPECT_EQ(runScriptText(composed),
             u"open \"C:\\a.dwg\"\r\n\r\n\r\nclose\r\n"

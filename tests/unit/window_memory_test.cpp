@@ -1,4 +1,4 @@
-#include "extras/window_memory.h"
+#include "store/window_memory.h"
 
 #include <gtest/gtest.h>
 

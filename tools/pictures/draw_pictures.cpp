@@ -1,9 +1,9 @@
 // Draws the program's pictures into res/: the toolbar strip, the about picture, the
-// product-family logo and name plate, and the two icons. The files are committed; run
-// this again only to change the art:
+// product-family logo and name plate, and the two icons. The files are committed; the
+// host build makes this tool (so that it keeps building), and it is run again only to
+// change the art:
 //
-//   c++ -std=c++20 -O2 tools/pictures/draw_pictures.cpp -o /tmp/draw_pictures
-//   /tmp/draw_pictures res
+//   build/host/tools/draw_pictures res
 //
 // Shapes are filled on a 4× finer grid and averaged down, so edges are smooth; indexed
 // pictures then take the nearest colour of their palette. Toolbar pixels left empty get

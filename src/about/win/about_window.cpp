@@ -1,9 +1,9 @@
 #include "about/win/about_window.h"
 
-#include "platform/win/dialog_texts.h"
-#include "about/win/modeless_dialog.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/dialog_texts.h"
+#include "ui/win/modeless_dialog.h"
 
 namespace dovevar::win {
 namespace {
@@ -54,9 +54,8 @@ class AboutWindow : public ModelessDialog {
 
 }  // namespace
 
-void showAboutWindow(AppState& app) {
-  ModelessDialog::open(std::make_unique<AboutWindow>(app.instance, app.messages), app.instance, app.mainWindow,
-                       IDD_ABOUT);
+void showAboutWindow(HINSTANCE instance, HWND owner, const Messages& messages) {
+  ModelessDialog::open(std::make_unique<AboutWindow>(instance, messages), instance, owner, IDD_ABOUT);
 }
 
 }  // namespace dovevar::win

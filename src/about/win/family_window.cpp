@@ -1,9 +1,9 @@
 #include "about/win/family_window.h"
 
 #include "about/family_frames.h"
-#include "about/win/modeless_dialog.h"
 #include "platform/win/wide.h"
 #include "resource.h"
+#include "ui/win/modeless_dialog.h"
 
 namespace dovevar::win {
 namespace {
@@ -134,9 +134,8 @@ class FamilyWindow : public ModelessDialog {
 
 }  // namespace
 
-void showFamilyWindow(AppState& app) {
-  ModelessDialog::open(std::make_unique<FamilyWindow>(app.instance), app.instance, app.mainWindow,
-                       IDD_FAMILY);
+void showFamilyWindow(HINSTANCE instance, HWND owner) {
+  ModelessDialog::open(std::make_unique<FamilyWindow>(instance), instance, owner, IDD_FAMILY);
 }
 
 }  // namespace dovevar::win

@@ -1,11 +1,11 @@
 #include "about/win/version_dialog.h"
 
-#include "platform/win/dialog_texts.h"
-#include "app/version.h"
-#include "platform/win/dialog_base.h"
+#include "about/version.h"
 #include "platform/win/wide.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
 
 namespace dovevar::win {
 namespace {
@@ -32,9 +32,9 @@ class VersionDialog : public DialogBase {
 
 }  // namespace
 
-void showVersionDialog(AppState& app) {
-  VersionDialog dialog(app.messages);
-  dialog.run(app.instance, app.mainWindow, IDD_VERSION);
+void showVersionDialog(HINSTANCE instance, HWND owner, const Messages& messages) {
+  VersionDialog dialog(messages);
+  dialog.run(instance, owner, IDD_VERSION);
 }
 
 }  // namespace dovevar::win

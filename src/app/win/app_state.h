@@ -7,14 +7,12 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "app/win/list_autosave.h"
 #include "app/win/one_window_per_folder.h"
 #include "collect/folder_select.h"
 #include "collect/win/file_drop.h"
-#include "extras/extras_settings.h"
-#include "extras/run_recorder.h"
-#include "extras/run_report.h"
 #include "list/drawing_list.h"
 #include "list/line_edit_form.h"
 #include "list/list_editing.h"
@@ -27,8 +25,11 @@
 #include "platform/win/win_spooler.h"
 #include "platform/win/win_ui.h"
 #include "printers/printer_table.h"
-#include "script/batch_runner.h"
+#include "run/batch_runner.h"
+#include "run/run_recorder.h"
+#include "run/run_report.h"
 #include "script/script_sets.h"
+#include "store/extras_settings.h"
 #include "store/messages.h"
 #include "store/settings.h"
 #include "store/text_tables.h"
@@ -48,6 +49,9 @@ struct AppState {
   HACCEL listKeys = nullptr;      // Delete, Ctrl+A, F2, Ctrl+F, Ctrl+S, Ctrl+O, Ctrl+Z, Ctrl+Y
   // The user chose to close during a run: the window closes once the run has ended.
   bool closeAfterRun = false;
+  // Rows the check before the run selected for the user to see: selected once it has ended,
+  // so that the run takes the rows it was planned with.
+  std::vector<int> rowsToSelectAfterRun;
   HFONT editorFont = nullptr;
   int dpi = 96;                          // the main window's, read when it is made
   HIMAGELIST toolbarImages = nullptr;    // the toolbar's buttons away from 96 DPI

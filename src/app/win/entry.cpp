@@ -11,11 +11,11 @@
 #include "app/win/message_loop.h"
 #include "app/win/night_run_stop.h"
 #include "app/win/one_window_per_folder.h"
-#include "resource.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
-#include "extras/unattended_run.h"
 #include "platform/win/wide.h"
+#include "resource.h"
+#include "run/unattended_run.h"
 
 namespace {
 

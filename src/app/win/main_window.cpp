@@ -6,12 +6,14 @@
 #include <stdexcept>
 
 #include "app/win/commands.h"
+#include "app/win/dropped_files.h"
 #include "app/win/main_window_parts.h"
+#include "app/win/runs.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
-#include "platform/win/window_guard.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/window_guard.h"
 
 namespace dovevar::win {
 namespace {
@@ -111,7 +113,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       // A command never runs under an open editor: what it reads is stored first. During
       // a run a command it does not allow is refused, as its greyed entry is.
       const Command* command = findCommand(LOWORD(wParam));
-      if (command != nullptr && app->runner.running() && !allowedDuringRun(command->operation)) {
+      if (command != nullptr && refusedDuringRun(*command, commandState(*app, app->runner.running()))) {
         MessageBeep(MB_OK);
         return 0;
       }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/command_table.h"
-#include "app/dpi_scale.h"
 #include "platform/win/wide.h"
 #include "resource.h"
 #include "script/script_sets.h"
 #include "store/text_ids.h"
 #include "store/text_tables.h"
+#include "ui/dpi_scale.h"
 
 namespace dovevar::win {
 namespace {
@@ -46,7 +46,7 @@ HWND createToolbar(AppState& app) {
   std::array<TBBUTTON, kToolbarButtonCount> buttons = {};
   for (int i = 0; i < kToolbarButtonCount; ++i) {
     buttons[i].iBitmap = i;
-    buttons[i].idCommand = kFirstToolbarButton + i;
+    buttons[i].idCommand = toolbarButtons()[static_cast<std::size_t>(i)];
     buttons[i].fsState = TBSTATE_ENABLED;
     buttons[i].fsStyle = BTNS_BUTTON;
   }
@@ -70,13 +70,15 @@ HWND createToolbar(AppState& app) {
   return toolbar;
 }
 
+CommandState commandState(const AppState& app, bool running) {
+  return {running, app.steps.canUndo(), app.steps.canRedo()};
+}
+
 namespace {
 
-bool enabledWhen(bool running, int id) {
+bool enabledWhen(const CommandState& state, int id) {
   const Command* command = findCommand(id);
-  if (command == nullptr) return true;
-  if (!running) return command->operation != Operation::kStopRun;
-  return allowedDuringRun(command->operation);
+  return command == nullptr || commandEnabled(*command, state);
 }
 
 }  // namespace
@@ -87,21 +89,21 @@ void showRunStatus(AppState& app, std::u16string_view text) {
 }
 
 void showRunState(AppState& app, bool running) {
-  for (int id = kFirstToolbarButton; id < kFirstToolbarButton + kToolbarButtonCount; ++id) {
-    SendMessageW(app.toolbar, TB_ENABLEBUTTON, id, MAKELPARAM(enabledWhen(running, id) ? TRUE : FALSE, 0));
+  const CommandState state = commandState(app, running);
+  for (const int id : toolbarButtons()) {
+    SendMessageW(app.toolbar, TB_ENABLEBUTTON, id, MAKELPARAM(enabledWhen(state, id) ? TRUE : FALSE, 0));
   }
 }
 
 void showRunState(AppState& app) { showRunState(app, app.runner.running()); }
 
 void greyMenuForRun(const AppState& app, HMENU popup) {
+  const CommandState state = commandState(app, app.runner.running());
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
     const UINT id = GetMenuItemID(popup, i);
     if (id == static_cast<UINT>(-1)) continue;  // a submenu or a separator
-    bool enabled = enabledWhen(app.runner.running(), static_cast<int>(id));
-    if (id == kUndoCommandId) enabled = enabled && app.steps.canUndo();
-    if (id == kRedoCommandId) enabled = enabled && app.steps.canRedo();
+    const bool enabled = enabledWhen(state, static_cast<int>(id));
     EnableMenuItem(popup, static_cast<UINT>(i), MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
   }
 }

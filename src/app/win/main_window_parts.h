@@ -1,6 +1,7 @@
 // The main window's children and menus, built and refreshed from the application state.
 #pragma once
 
+#include "app/command_table.h"
 #include "app/win/app_state.h"
 
 namespace dovevar::win {
@@ -29,6 +30,9 @@ void showRunStatus(AppState& app, std::u16string_view text);
 // The toolbar's buttons as the run state allows them: during a run, those that would
 // change the list or start another run are greyed.
 void showRunState(AppState& app, bool running);
+
+// The state the command table's enabled rule reads, with the run as given.
+CommandState commandState(const AppState& app, bool running);
 // As the runner says now.
 void showRunState(AppState& app);
 // A menu that opens: its entries greyed or not as the run state allows them; "Stop the

@@ -1,7 +1,8 @@
 #include "app/win/message_loop.h"
 
-#include "about/win/modeless_dialog.h"
 #include "app/command_table.h"
+#include "resource.h"
+#include "ui/win/modeless_dialog.h"
 
 namespace dovevar::win {
 namespace {
@@ -22,7 +23,7 @@ bool takesListKeys(const AppState& app, const MSG& message) {
 
 void handle(AppState& app, MSG& message) {
   if (isStopKey(app, message)) {
-    PostMessageW(app.mainWindow, WM_COMMAND, kStopRunCommandId, 0);
+    PostMessageW(app.mainWindow, WM_COMMAND, IDM_STOP_RUN, 0);
     return;
   }
   if (TranslateAcceleratorW(app.mainWindow, app.accelerators, &message)) return;

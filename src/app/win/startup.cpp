@@ -3,22 +3,23 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "app/version.h"
+#include "about/version.h"
 #include "app/win/commands.h"
-#include "app/win/window_place.h"
+#include "app/win/dropped_files.h"
 #include "app/win/main_window_parts.h"
+#include "app/win/window_place.h"
 #include "config/win/first_run.h"
-#include "extras/extras_texts.h"
-#include "extras/run_report.h"
 #include "list/list_file.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_dpi.h"
-#include "platform/win/window_guard.h"
+#include "run/run_report.h"
 #include "script/script_set_file.h"
 #include "store/main_settings_file.h"
+#include "store/own_texts.h"
 #include "store/settings_text.h"
 #include "store/text_ids.h"
 #include "store/ui_text_file.h"
+#include "ui/win/window_dpi.h"
+#include "ui/win/window_guard.h"
 
 namespace dovevar::win {
 std::u16string currentDirectory() {
@@ -38,7 +39,7 @@ std::u16string automaticListPath(const AppState& app) {
 // the user is told.
 void onUnexpectedFailure(AppState& app) {
   saveListAtExit(app);
-  app.ui.messageBox(extrasText(app.settings.moji_type, ExtrasText::kUnexpectedFailure), u"Dovevar",
+  app.ui.messageBox(ownText(app.settings.moji_type, OwnText::kUnexpectedFailure), u"Dovevar",
                     UiPort::BoxStyle::kExclamation);
 }
 
@@ -56,7 +57,7 @@ void rebuildColumns(AppState& app) {
   showColumnsOfCurrentSet(app);
   app.listView.showRows();
   if (app.steps.noteColumns(app.settings.moji_type, app.settings.scrpit_type, app.list.columns())) {
-    showRunStatus(app, extrasText(app.settings.moji_type, ExtrasText::kStepsCleared));
+    showRunStatus(app, ownText(app.settings.moji_type, OwnText::kStepsCleared));
   }
 }
 
@@ -71,7 +72,8 @@ void startUp(AppState& app) {
   // The texts first, so that every later message speaks the user's language.
   readUiTextFile(app.files, app.messages, app.settingsFolder, app.texts);
   if (readMainSettings(app.files, app.messages, app.settingsFolder, app.settings) != 0) {
-    runFirstRunSetUp(app);
+    runFirstRunSetUp(app.instance, app.mainWindow, app.files, app.messages, app.settingsFolder, app.settings,
+                     app.scriptSets);
   }
   if (readScriptSets(app.files, app.messages, app.settingsFolder, app.settings.moji_type,
                      app.scriptSets) != 0) {

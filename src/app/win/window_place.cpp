@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "extras/extras_settings.h"
 #include "script/script_sets.h"
+#include "store/extras_settings.h"
 
 namespace dovevar::win {
 namespace {

@@ -1,5 +1,5 @@
 // The main window's place and the column widths the user dragged, kept in the extras file
-// between starts (extras/window_memory.h). Nothing is written when the user moved nothing.
+// between starts (store/window_memory.h). Nothing is written when the user moved nothing.
 #pragma once
 
 #include "app/win/app_state.h"

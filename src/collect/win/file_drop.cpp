@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "platform/win/com_object.h"
 #include "platform/win/wide.h"
+#include "ui/win/com_object.h"
 
 namespace dovevar::win {
 

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win/dialog_texts.h"
 #include "collect/file_name_rules.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "platform/win/wide.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
 
 namespace dovevar::win {
 namespace {

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "app/dpi_scale.h"
 #include "collect/folder_chooser.h"
-#include "extras/extras_texts.h"
-#include "store/settings_text.h"
-#include "store/text_tables.h"
 #include "collect/win/shell_pickers.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_dpi.h"
 #include "resource.h"
+#include "store/own_texts.h"
+#include "store/settings_text.h"
 #include "store/text_ids.h"
+#include "store/text_tables.h"
+#include "ui/dpi_scale.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/window_dpi.h"
 
 namespace dovevar::win {
 namespace {
@@ -116,15 +116,15 @@ class FolderChooserDialog : public DialogBase {
   // The template's texts are Japanese; another language gets its own.
   void showTextsInLanguage() {
     const int language = messages().language();
-    SetWindowTextW(window(), toWide(extrasText(language, ExtrasText::kChooserCaption)).c_str());
+    SetWindowTextW(window(), toWide(ownText(language, OwnText::kChooserCaption)).c_str());
     for (int i = 0; i < Settings::kFavouriteFolders; ++i) {
       const std::u16string number = decimalText(i + 1);
       setControlText(item(IDC_CHOOSER_FIRST_FAVOURITE + i),
-                     fillText(extrasText(language, ExtrasText::kChooserFavourite), {number}));
+                     fillText(ownText(language, OwnText::kChooserFavourite), {number}));
       setControlText(item(IDC_CHOOSER_FIRST_FAVOURITE_TEXT + i),
-                     fillText(extrasText(language, ExtrasText::kChooserUnsetFavourite), {number}));
+                     fillText(ownText(language, OwnText::kChooserUnsetFavourite), {number}));
     }
-    setControlText(item(IDC_CHOOSER_OTHER_FOLDER), extrasText(language, ExtrasText::kChooserOtherFolder));
+    setControlText(item(IDC_CHOOSER_OTHER_FOLDER), ownText(language, OwnText::kChooserOtherFolder));
   }
 
   // The widest text the favourites' statics show, in the dialog's own font.

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/dialog_texts.h"
 #include "collect/recent_folders.h"
 #include "collect/win/folder_chooser_dialog.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
-#include "platform/win/list_view_cells.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_dpi.h"
 #include "platform/win/win_ui.h"
 #include "resource.h"
 #include "store/messages.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
+#include "ui/win/list_view_cells.h"
+#include "ui/win/window_dpi.h"
 
 namespace dovevar::win {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/win/file_dialog_request.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_guard.h"
+#include "ui/win/window_guard.h"
 
 namespace dovevar::win {
 namespace {

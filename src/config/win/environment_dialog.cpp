@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/win/dialog_texts.h"
 #include "collect/win/shell_pickers.h"
 #include "config/environment_settings.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "platform/win/win_ui.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
 
 namespace dovevar::win {
 namespace {

@@ -3,6 +3,7 @@
 #include "collect/win/shell_pickers.h"
 #include "config/first_run.h"
 #include "config/win/environment_dialog.h"
+#include "platform/win/win_ui.h"
 #include "store/win/language_dialog.h"
 
 namespace dovevar::win {
@@ -10,10 +11,11 @@ namespace {
 
 class WinSetUpDialogs : public SetUpDialogs {
  public:
-  explicit WinSetUpDialogs(AppState& app) : app_(app) {}
+  WinSetUpDialogs(HINSTANCE instance, HWND owner, Settings& settings, Messages& messages)
+      : instance_(instance), owner_(owner), settings_(settings), messages_(messages) {}
 
   void chooseLanguage(int32_t& language) override {
-    runLanguageDialog(app_.instance, app_.mainWindow, language, app_.messages);
+    runLanguageDialog(instance_, owner_, language, messages_);
   }
 
   // The main window is not shown yet, so the picker stands on its own.
@@ -23,22 +25,26 @@ class WinSetUpDialogs : public SetUpDialogs {
   }
 
   bool browseForFolder(std::u16string_view title, std::u16string& folder) override {
-    return win::browseForFolder(app_.mainWindow, title, u"", folder) && !folder.empty();
+    return win::browseForFolder(owner_, title, u"", folder) && !folder.empty();
   }
 
   void editEnvironment() override {
-    runEnvironmentDialog(app_.instance, app_.mainWindow, app_.settings, app_.messages);
+    runEnvironmentDialog(instance_, owner_, settings_, messages_);
   }
 
  private:
-  AppState& app_;
+  HINSTANCE instance_;
+  HWND owner_;
+  Settings& settings_;
+  Messages& messages_;
 };
 
 }  // namespace
 
-void runFirstRunSetUp(AppState& app) {
-  WinSetUpDialogs dialogs(app);
-  FirstRunSetUp{app.files, app.messages, dialogs, app.settingsFolder, app.settings, app.scriptSets}.run();
+void runFirstRunSetUp(HINSTANCE instance, HWND owner, FileSystem& files, Messages& messages,
+                      const std::u16string& settingsFolder, Settings& settings, ScriptSetTable& scriptSets) {
+  WinSetUpDialogs dialogs(instance, owner, settings, messages);
+  FirstRunSetUp{files, messages, dialogs, settingsFolder, settings, scriptSets}.run();
 }
 
 }  // namespace dovevar::win

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/win/app_state.h"
+#include <windows.h>
+
+#include "config/first_run.h"
 
 namespace dovevar::win {
 
@@ -8,6 +10,7 @@ namespace dovevar::win {
 // the main window is being created: language, CAD executable, plot-style folder, the
 // default paths, then the environment dialog. What the user chose is written to the
 // Main settings file at exit.
-void runFirstRunSetUp(AppState& app);
+void runFirstRunSetUp(HINSTANCE instance, HWND owner, FileSystem& files, Messages& messages,
+                      const std::u16string& settingsFolder, Settings& settings, ScriptSetTable& scriptSets);
 
 }  // namespace dovevar::win

@@ -3,9 +3,9 @@
 #include <commctrl.h>
 
 #include "list/win/value_controls.h"
-#include "platform/win/control_text.h"
-#include "platform/win/window_dpi.h"
 #include "resource.h"
+#include "ui/win/control_text.h"
+#include "ui/win/window_dpi.h"
 
 namespace dovevar::win {
 namespace {
@@ -29,6 +29,7 @@ void CellEditorView::open(HWND mainWindow, HFONT font, const ScriptSet& current,
     steps_.end(list_);
     return;
   }
+  view_.hideCellUnderEditor(opening->row, opening->column);
   view_.showRows();
 
   // Over the cell, in the main window's client area.
@@ -53,6 +54,7 @@ void CellEditorView::destroyControl() {
   const bool hadFocus = GetFocus() == control || IsChild(control, GetFocus());
   DestroyWindow(control);
   if (hadFocus) SetFocus(view_.window());
+  view_.hideCellUnderEditor(-1, -1);
   steps_.end(list_);
   view_.showRows();
 }
@@ -83,7 +85,7 @@ void CellEditorView::onCommitTimer(HWND mainWindow, const PrinterTable& printers
 
 void CellEditorView::onListClick() {
   if (control_ == nullptr || editor_.state() != CellEditor::State::kDropDown) return;
-  editor_.cancel(list_);
+  editor_.cancel();
   destroyControl();
 }
 

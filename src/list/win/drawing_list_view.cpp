@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/dpi_scale.h"
 #include "platform/win/wide.h"
+#include "ui/dpi_scale.h"
 
 namespace dovevar::win {
 namespace {
@@ -96,7 +96,8 @@ void DrawingListView::onGetDisplayInfo(NMLVDISPINFOW* info) {
   LVITEMW& item = info->item;
   if (item.iItem < 0 || item.iItem >= list_.rowCount()) return;
   if (item.mask & LVIF_TEXT) {
-    text_ = toWide(list_.cell(item.iItem, item.iSubItem));
+    const bool hidden = item.iItem == hiddenRow_ && item.iSubItem == hiddenColumn_;
+    text_ = hidden ? std::wstring() : toWide(list_.cell(item.iItem, item.iSubItem));
     item.pszText = text_.data();
   }
   if (item.mask & LVIF_IMAGE) item.iImage = list_.imageIndex(item.iItem);

@@ -35,6 +35,12 @@ class DrawingListView {
   void showRows();
   // Scrolls the row into view.
   void showRow(int row);
+  // The cell under an open cell editor shows empty, while the list keeps its text; a row
+  // of -1 shows every cell again.
+  void hideCellUnderEditor(int row, int column) {
+    hiddenRow_ = row;
+    hiddenColumn_ = column;
+  }
 
   // Notifications from the list; gives true when handled, with `result` set.
   bool onNotify(NMHDR* header, LRESULT& result);
@@ -47,6 +53,8 @@ class DrawingListView {
   HWND window_ = nullptr;
   int dpi_ = 96;
   bool showing_ = false;  // changes made by showRows() are not reported back
+  int hiddenRow_ = -1;
+  int hiddenColumn_ = -1;
   std::wstring text_;     // the text handed out last; valid until the next request
 };
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "platform/win/dialog_texts.h"
 #include "list/win/value_controls.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_dpi.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
+#include "ui/win/window_dpi.h"
 
 namespace dovevar::win {
 namespace {

@@ -1,10 +1,10 @@
 #include "list/win/search_dialog.h"
 
-#include "platform/win/dialog_texts.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "resource.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
 
 namespace dovevar::win {
 namespace {

@@ -1,7 +1,7 @@
 #include "list/win/value_controls.h"
 
 #include "list/drawing_list.h"
-#include "platform/win/control_text.h"
+#include "ui/win/control_text.h"
 
 namespace dovevar::win {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "platform/win/dialog_base.h"
-#include "platform/win/list_view_cells.h"
 #include "platform/win/wide.h"
-#include "platform/win/window_dpi.h"
 #include "platform/win/win_ui.h"
-#include "platform/win/window_guard.h"
 #include "resource.h"
 #include "store/messages.h"
 #include "store/text_ids.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/list_view_cells.h"
+#include "ui/win/window_dpi.h"
+#include "ui/win/window_guard.h"
 
 namespace dovevar::win {
 namespace {

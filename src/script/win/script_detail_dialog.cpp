@@ -5,16 +5,16 @@
 #include <array>
 #include <string>
 
-#include "platform/win/dialog_texts.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
-#include "platform/win/list_view_cells.h"
 #include "platform/win/win_ui.h"
-#include "platform/win/window_dpi.h"
 #include "resource.h"
-#include "store/fixed_text.h"
 #include "script/script_detail.h"
+#include "store/fixed_text.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
+#include "ui/win/list_view_cells.h"
+#include "ui/win/window_dpi.h"
 
 namespace dovevar::win {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/win/dialog_texts.h"
-#include "platform/win/control_text.h"
-#include "platform/win/dialog_base.h"
 #include "platform/win/win_ui.h"
 #include "resource.h"
 #include "script/script_selection.h"
 #include "script/script_set_file.h"
 #include "store/text_ids.h"
+#include "ui/win/control_text.h"
+#include "ui/win/dialog_base.h"
+#include "ui/win/dialog_texts.h"
 
 namespace dovevar::win {
 namespace {

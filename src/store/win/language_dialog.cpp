@@ -1,9 +1,9 @@
 #include "store/win/language_dialog.h"
 
-#include "platform/win/dialog_base.h"
 #include "platform/win/wide.h"
 #include "resource.h"
 #include "store/languages.h"
+#include "ui/win/dialog_base.h"
 
 namespace dovevar::win {
 namespace {

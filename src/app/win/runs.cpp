@@ -1,0 +1,200 @@
+#include "app/win/runs.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+#include "app/win/main_window_parts.h"
+#include "config/win/extras_settings_dialog.h"
+#include "platform/win/wide.h"
+#include "run/failed_rows.h"
+#include "run/list_check.h"
+#include "run/win/check_dialog.h"
+#include "store/own_texts.h"
+#include "store/settings_text.h"
+
+namespace dovevar::win {
+namespace {
+
+const ScriptSet& currentSet(const AppState& app) {
+  return currentScriptSet(app.scriptSets, app.settings.scrpit_type);
+}
+
+CheckSources checkSources(AppState& app) { return {app.printers, app.files, app.settings.ctb_file}; }
+
+void showCheckDialog(AppState& app, CheckDialogMode mode, const std::vector<CheckProblem>& problems,
+                     int rowsChecked, CheckAnswer& answer) {
+  answer = runCheckDialog(app.instance, app.mainWindow, mode, {problems, rowsChecked}, app.list, app.messages);
+  app.listView.showRows();
+}
+
+// The extras file is read again before every run, so that a change to it counts at once;
+// the list is on disk before the CAD application starts. The run keeps the rows it was
+// planned with: rows the check's dialog selected are selected again once it has ended.
+bool checkedBeforeRun(AppState& app, const RunPlan& plan) {
+  app.autosave.writeNow(app.list, app.settings.scrpit_type);
+  app.extras = readExtrasSettings(app.files, app.settingsFolder);
+  app.runner.setTimeLimit(app.extras.watchdogSeconds);
+  app.runner.setCadAtOnce(app.extras.cadAtOnce);
+  std::vector<int> problemRows;
+  const bool goOn = checkBeforeRun(
+      app.extras, currentSet(app), app.list, plan,
+      [&app] {
+        printerCheck(app.printers, app.spooler, app.settings, app.messages);
+        return checkSources(app);
+      },
+      [&](const std::vector<CheckProblem>& problems, int rowsChecked) {
+        CheckAnswer answer;
+        showCheckDialog(app, CheckDialogMode::kBeforeRun, problems, rowsChecked, answer);
+        if (answer.rowsSelected) problemRows = rowsWithProblems(problems);
+        return answer.runAnyway;
+      });
+  if (goOn && !problemRows.empty()) {
+    selectPlannedRows(app.list, plan);
+    app.listView.showRows();
+    app.rowsToSelectAfterRun = std::move(problemRows);
+  }
+  return goOn;
+}
+
+// After a run: the toolbar as it was, the report's failure told, the rows the check asked
+// to see selected, and the window closed when the user chose that during the run.
+void runHasEnded(AppState& app) {
+  showRunState(app);
+  tellReportFailure(app);
+  if (!app.rowsToSelectAfterRun.empty()) {
+    app.list.selectNone();
+    for (const int row : app.rowsToSelectAfterRun) {
+      if (row < app.list.rowCount()) app.list.selectRow(row);
+    }
+    app.rowsToSelectAfterRun.clear();
+    app.listView.showRows();
+  }
+  if (!app.closeAfterRun) return;
+  app.closeAfterRun = false;
+  DestroyWindow(app.mainWindow);
+}
+
+// A run that waits: its rows planned, then checked, then run with the toolbar greying what
+// a run does not allow from before the first start.
+template <typename Run>
+void runPlanned(AppState& app, RowChoice choice, Run run) {
+  const RunPlan plan = planRun(currentSet(app), app.list, choice);
+  if (checkedBeforeRun(app, plan)) {
+    showRunState(app, true);
+    run(plan);
+  }
+  runHasEnded(app);
+}
+
+}  // namespace
+
+void runWholeList(AppState& app, RowChoice choice) {
+  runPlanned(app, choice, [&app](const RunPlan& plan) {
+    app.runner.runWholeList(currentSet(app), app.list, plan);
+  });
+}
+
+void runPerRow(AppState& app) {
+  runPlanned(app, RowChoice::kSelectedOrAll, [&app](const RunPlan& plan) {
+    app.runner.runPerRowByCommand(currentSet(app), app.list, plan);
+  });
+}
+
+// The timer run follows the selection as it goes; what it starts with is the plan's.
+void startTimerRun(AppState& app) {
+  const RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
+  if (!checkedBeforeRun(app, plan) || !app.runner.startTimerRun(app.list)) {
+    runHasEnded(app);
+    return;
+  }
+  showRunState(app);
+  SetTimer(app.mainWindow, kRunTimerId, kRunTimerIntervalMs, nullptr);
+}
+
+void runTimerStep(AppState& app) {
+  KillTimer(app.mainWindow, kRunTimerId);
+  const bool again = app.runner.timerTick(currentSet(app), app.list);
+  app.listView.showRows();
+  if (again) {
+    tellReportFailure(app);
+    SetTimer(app.mainWindow, kRunTimerId, kRunTimerIntervalMs, nullptr);
+  } else {
+    runHasEnded(app);
+  }
+}
+
+void stopRun(AppState& app) {
+  if (!app.runner.running()) return;
+  if (app.runner.runningPerRow() && app.runner.stopRequest() == StopRequest::kNone) {
+    app.runner.requestStop(StopRequest::kAfterCurrent);
+    showRunStatus(app, ownText(app.settings.moji_type, OwnText::kStopping));
+    return;
+  }
+  const std::u16string_view question = ownText(app.settings.moji_type, OwnText::kStopNowQuestion);
+  if (app.ui.messageBox(question, u"Dovevar", UiPort::BoxStyle::kYesNo) == UiPort::kYes) {
+    app.runner.requestStop(StopRequest::kNow);
+  }
+}
+
+void askToCloseDuringRun(AppState& app) {
+  const std::u16string_view question = ownText(app.settings.moji_type, OwnText::kCloseDuringRun);
+  if (app.ui.messageBox(question, u"Dovevar", UiPort::BoxStyle::kYesNo) != UiPort::kYes) return;
+  app.closeAfterRun = true;
+  app.runner.requestStop(app.runner.runningPerRow() ? StopRequest::kAfterCurrent : StopRequest::kNow);
+}
+
+void tellReportFailure(AppState& app) {
+  if (app.recorder == nullptr || !app.recorder->takeWriteFailure()) return;
+  std::u16string text = fillText(ownText(app.settings.moji_type, OwnText::kReportNotWritten), {app.report->path()});
+  const std::u16string& reason = app.recorder->writeError().reason;
+  if (!reason.empty()) text += u"\r\n\r\n" + reason;
+  app.ui.messageBox(text, u"Dovevar", UiPort::BoxStyle::kExclamation);
+}
+
+void checkList(AppState& app) {
+  const RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
+  CheckAnswer answer;
+  showCheckDialog(app, CheckDialogMode::kReport, checkRows(currentSet(app), app.list, plan, checkSources(app)),
+                  static_cast<int>(plan.rows.size()), answer);
+}
+
+// The report opens in the program the system gives .csv files.
+void openRunReport(AppState& app) {
+  const std::u16string& path = app.report->path();
+  const bool opened =
+      app.files.exists(path) &&
+      reinterpret_cast<INT_PTR>(ShellExecuteW(app.mainWindow, L"open", toWide(path).c_str(), nullptr, nullptr,
+                                              SW_SHOWNORMAL)) > 32;
+  if (!opened) {
+    app.ui.messageBox(fillText(ownText(app.settings.moji_type, OwnText::kReportNotOpened), {path}), u"Dovevar",
+                      UiPort::BoxStyle::kExclamation);
+  }
+}
+
+void selectFailedRows(AppState& app) {
+  const std::u16string& path = app.report->path();
+  const int language = app.settings.moji_type;
+  const FailedDrawings failed = readFailedDrawings(app.files, path);
+  if (failed.read == FileSystem::ReadResult::kFailed) {
+    app.ui.failureBox(fillText(ownText(language, OwnText::kReportNotOpened), {path}), u"Dovevar",
+                      UiPort::BoxStyle::kExclamation, failed.read.error);
+    return;
+  }
+  if (failed.drawings.empty()) {
+    app.ui.messageBox(ownText(language, OwnText::kNoFailedRows), u"Dovevar", UiPort::BoxStyle::kPlain);
+    return;
+  }
+  const int selected = selectRowsOfDrawings(currentSet(app), app.list, failed.drawings);
+  showRunStatus(app, fillText(ownText(language, OwnText::kFailedRowsSelected), {decimalText(selected)}));
+}
+
+void runExtrasSettings(AppState& app) {
+  if (runExtrasSettingsDialog(app.instance, app.mainWindow, app.files, app.messages, app.settingsFolder,
+                              app.extras)) {
+    app.runner.setTimeLimit(app.extras.watchdogSeconds);
+    app.runner.setCadAtOnce(app.extras.cadAtOnce);
+  }
+}
+
+}  // namespace dovevar::win

@@ -57,6 +57,9 @@ mkdir -p "$out/bin" "$out/work"
 cp "$build/Dovevar.exe" "$out/bin/"
 # The CAD stand-in as the program names it in its settings: a Windows path.
 export CADSTUB="$(windows_path "$build/tests/cadstub.exe")" DOVEVAR_BUILD="$build"
+# The scenarios' input files, named after their case (the step "fixture").
+FIXTURES="$(windows_path "$(cd "$(dirname "$0")" && pwd)/fixtures")"
+export FIXTURES
 
 # The driver writes its log itself: under Wine its standard output can be lost once it
 # has started a Unix program (the screenshots).

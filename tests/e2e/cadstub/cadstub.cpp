@@ -2,7 +2,8 @@
 //
 // It accepts exactly the command line Dovevar passes, /b "<script path>", reads the
 // UTF-16 script, and appends to the log named by DOVEVAR_CAD_LOG (UTF-8):
-//   #run N "<script path>"          one per start, N counting the runs in the log
+//   #run N "<script path>"          one per start, N counting the runs in the log, written
+//                                   at the start, so that a scenario can wait for it
 //   <each script line as it ran>
 //   #open-ok "<path>" / #open-missing "<path>" after each open line
 //   #end N exit C                   or #no-quit when the script never says quit
@@ -150,16 +151,22 @@ int wmain() {
   }
   const std::wstring logPath = environment(L"DOVEVAR_CAD_LOG");
   if (logPath.empty()) return 4;
+  // Stand-ins that start at once take their numbers one after another.
+  HANDLE numbering = CreateMutexW(nullptr, FALSE, L"Local\\dovevar-cadstub-numbering");
+  if (numbering != nullptr) WaitForSingleObject(numbering, INFINITE);
   const int run = runsAlreadyLogged(logPath) + 1;
   const std::wstring rawCommandLine = GetCommandLineW();
-
   std::wstring scriptPath;
-  if (!parseCommandLine(rawCommandLine, scriptPath)) {
-    appendToLog(logPath, "#run " + std::to_string(run) + " bad-command-line [" +
-                             utf8(rawCommandLine) + "]\n");
-    return 2;
+  const bool understood = parseCommandLine(rawCommandLine, scriptPath);
+  appendToLog(logPath, "#run " + std::to_string(run) +
+                           (understood ? " \"" + utf8(scriptPath) + "\"\n"
+                                       : " bad-command-line [" + utf8(rawCommandLine) + "]\n"));
+  if (numbering != nullptr) {
+    ReleaseMutex(numbering);
+    CloseHandle(numbering);
   }
-  std::string log = "#run " + std::to_string(run) + " \"" + utf8(scriptPath) + "\"\n";
+  if (!understood) return 2;
+  std::string log;  // what the run did, written when it ends
 
   const std::wstring modes = environment(L"DOVEVAR_CAD_MODE");
   std::wstring mode;   // the word that applies to this run

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/win/com_object.h"
+#include "ui/win/com_object.h"
 
 namespace uidriver {
 namespace {

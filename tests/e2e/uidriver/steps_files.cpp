@@ -1,0 +1,293 @@
+#include "runner.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "file_drop.h"
+#include "store/text_codec.h"
+
+namespace uidriver {
+
+bool Runner::expectFile(const Words& w, std::wstring& failure) {
+  const bool wanted = w[0] == L"expect-file";
+  const std::wstring path = toWindowsPath(w[1]);
+  auto exists = [&](std::wstring& saw) {
+    const bool there = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    saw = there ? L"it exists" : L"no such file";
+    return there == wanted;
+  };
+  const std::wstring expected = (wanted ? L"a file " : L"no file ") + path;
+  return wanted ? poll(exists, failure, expected) : stays(exists, failure, expected);
+}
+
+// expect-gone PATH: a file or folder that another program removes (an uninstaller
+// that finishes after its first process has ended) is gone within the time-out.
+bool Runner::expectGone(const Words& w, std::wstring& failure) {
+  return poll(
+      [&](std::wstring& saw) {
+        saw = fileExists(w[1]) ? L"it is still there" : L"gone";
+        return !fileExists(w[1]);
+      },
+      failure, w[1] + L" gone");
+}
+
+// The file (UTF-16 with byte-order mark, or UTF-8) against the lines of an expected
+// file, whose ${NAME}s are expanded too.
+bool Runner::expectFileText(const Words& w, std::wstring& failure) {
+  const std::wstring path = toWindowsPath(w[1]);
+  bool found = false;
+  const std::wstring expectedText = readTextFile(toWindowsPath(w[2]), found);
+  if (!found) {
+    failure = L"cannot read the expected file " + w[2];
+    return false;
+  }
+  Words expected = textLines(expectedText);
+  for (std::wstring& line : expected) {
+    std::wstring expanded;
+    if (!expandVariables(line, variables_, expanded, failure)) return false;
+    line = expanded;
+  }
+  return poll(
+      [&](std::wstring& saw) {
+        bool exists = false;
+        const Words actual = textLines(readTextFile(path, exists));
+        if (!exists) return (saw = L"no file " + path), false;
+        std::wstring want, got;
+        const size_t line = firstDifferentLine(expected, actual, want, got);
+        if (line != 0) saw = L"line " + std::to_wstring(line) + L": " + got + L" where " + want + L" was due";
+        return line == 0;
+      },
+      failure, L"the lines of " + w[2] + L" in " + path);
+}
+
+// expect-csv PATH EXPECTED: a UTF-8 CSV file with byte-order mark, read as a
+// spreadsheet reads it, against an expected CSV whose cells "*" match anything.
+bool Runner::expectCsv(const Words& w, std::wstring& failure) {
+  const std::wstring path = toWindowsPath(w[1]);
+  bool found = false;
+  const std::wstring expectedText = readTextFile(toWindowsPath(w[2]), found);
+  std::wstring expanded;
+  if (!found || !expandVariables(expectedText, variables_, expanded, failure)) {
+    if (failure.empty()) failure = L"cannot read the expected file " + w[2];
+    return false;
+  }
+  const std::vector<Words> expected = csvRecords(expanded);
+  return poll(
+      [&](std::wstring& saw) {
+        bool exists = false;
+        const std::wstring text = readTextFile(path, exists);
+        if (!exists) return (saw = L"no file " + path), false;
+        if (text.empty() || text[0] != 0xFEFF) return (saw = L"no UTF-8 byte-order mark"), false;
+        return sameRecords(expected, csvRecords(text.substr(1)), saw);
+      },
+      failure, L"the records of " + w[2] + L" in " + path);
+}
+
+// A fixture: UTF-16 with byte-order mark, as Dovevar writes its files, or the
+// forms it must refuse: utf8, or utf16-without-mark.
+bool Runner::writeFile(const Words& w, std::wstring& failure) {
+  const std::u16string text(w[2].begin(), w[2].end());
+  const std::wstring form = w.size() > 3 ? w[3] : L"utf16";
+  std::string bytes;
+  if (form == L"utf8") bytes = dovevar::utf16ToUtf8(text);
+  else if (form == L"utf16-without-mark") bytes = dovevar::toUtf16LeBytes(text);
+  else bytes = "\xFF\xFE" + dovevar::toUtf16LeBytes(text);
+  return writeBytes(toWindowsPath(w[1]), bytes, failure);
+}
+
+// fixture NAME PATH: a file of tests/e2e/fixtures/ written where the program reads it,
+// its ${...} replaced, as UTF-16 with byte-order mark and CR LF line ends.
+bool Runner::writeFixture(const Words& w, std::wstring& failure) {
+  std::wstring path;
+  if (!expandVariables(L"${FIXTURES}\\" + w[1], variables_, path, failure)) return false;
+  bool found = false;
+  const std::wstring text = readTextFile(path, found);
+  if (!found) {
+    failure = L"no fixture " + w[1];
+    return false;
+  }
+  std::wstring lines;
+  for (const std::wstring& line : textLines(text)) {
+    std::wstring expanded;
+    if (!expandVariables(line, variables_, expanded, failure)) return false;
+    lines += expanded + L"\r\n";
+  }
+  const std::u16string text16(lines.begin(), lines.end());
+  return writeBytes(toWindowsPath(w[2]), "\xFF\xFE" + dovevar::toUtf16LeBytes(text16), failure);
+}
+
+// The names PREFIX001.dwg to PREFIX<COUNT>.dwg, for many drawings at once.
+std::vector<std::wstring> Runner::numberedDrawings(const std::wstring& prefix, const std::wstring& count) {
+  std::vector<std::wstring> names;
+  wchar_t number[16] = {};
+  for (int i = 1; i <= toNumber(count); ++i) {
+    swprintf(number, 16, L"%03d", i);
+    names.push_back(prefix + number + L".dwg");
+  }
+  return names;
+}
+
+// write-drawings FOLDER PREFIX COUNT: empty drawings to pick or collect.
+bool Runner::writeDrawings(const Words& w, std::wstring& failure) {
+  for (const std::wstring& name : numberedDrawings(w[2], w[3])) {
+    if (!writeBytes(toWindowsPath(w[1]) + L"\\" + name, "", failure)) return false;
+  }
+  return true;
+}
+
+// set-file-time PATH "YYYY/MM/DD HH:MM": the file's last write, in local time.
+bool Runner::setFileTime(const Words& w, std::wstring& failure) {
+  SYSTEMTIME local = {};
+  if (swscanf(w[2].c_str(), L"%hu/%hu/%hu %hu:%hu", &local.wYear, &local.wMonth, &local.wDay,
+              &local.wHour, &local.wMinute) != 5) {
+    failure = L"not a time: " + w[2];
+    return false;
+  }
+  SYSTEMTIME universal = {};
+  FILETIME time = {};
+  HANDLE file = CreateFileW(toWindowsPath(w[1]).c_str(), FILE_WRITE_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const bool set = file != INVALID_HANDLE_VALUE &&
+                   TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal) &&
+                   SystemTimeToFileTime(&universal, &time) &&
+                   SetFileTime(file, nullptr, nullptr, &time);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!set) failure = L"cannot set the time of " + w[1];
+  return set;
+}
+
+// make-folder PATH: the folder and the folders above it.
+bool Runner::makeFolder(const Words& w, std::wstring& failure) {
+  const std::wstring path = toWindowsPath(w[1]);
+  for (size_t slash = path.find(L'\\', 3); ; slash = path.find(L'\\', slash + 1)) {
+    CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
+    if (slash == std::wstring::npos) break;
+  }
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
+  failure = L"cannot make the folder " + w[1];
+  return false;
+}
+
+// remove-folder PATH: a folder and all it holds, gone (or never there).
+bool Runner::removeFolder(const Words& w, std::wstring& failure) {
+  std::wstring from = toWindowsPath(w[1]) + L'\0' + L'\0';  // a list of one, ended twice
+  SHFILEOPSTRUCTW operation = {};
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = from.c_str();
+  operation.fFlags = FOF_NO_UI;
+  SHFileOperationW(&operation);
+  if (GetFileAttributesW(toWindowsPath(w[1]).c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+  failure = L"cannot remove the folder " + w[1];
+  return false;
+}
+
+bool Runner::copyFile(const Words& w, std::wstring& failure) {
+  if (CopyFileW(toWindowsPath(w[1]).c_str(), toWindowsPath(w[2]).c_str(), FALSE)) return true;
+  failure = L"cannot copy " + w[1] + L" to " + w[2];
+  return false;
+}
+
+// copy-files FROM TO PATTERN: every file of FROM matching PATTERN (e.g. the UI
+// text file and the starter script sets beside the program).
+bool Runner::copyFiles(const Words& w, std::wstring& failure) {
+  const std::wstring from = toWindowsPath(w[1]);
+  const std::wstring to = toWindowsPath(w[2]);
+  WIN32_FIND_DATAW found = {};
+  HANDLE search = FindFirstFileW((from + L"\\" + w[3]).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    failure = L"no file " + w[3] + L" in " + from;
+    return false;
+  }
+  bool copied = true;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    copied = copied && CopyFileW((from + L"\\" + found.cFileName).c_str(),
+                                 (to + L"\\" + found.cFileName).c_str(), FALSE);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  if (!copied) failure = L"cannot copy " + w[3] + L" from " + from + L" to " + to;
+  return copied;
+}
+
+// Some line of the file (UTF-16 or UTF-8) is exactly this text.
+bool Runner::fileHasLine(const std::wstring& path, const std::wstring& line, std::wstring& saw) {
+  bool exists = false;
+  const Words lines = textLines(readTextFile(path, exists));
+  const bool found = std::find(lines.begin(), lines.end(), line) != lines.end();
+  saw = found ? L"the line" : exists ? std::to_wstring(lines.size()) + L" lines without it" : L"no file " + path;
+  return found;
+}
+
+bool Runner::expectFileLine(const Words& w, std::wstring& failure) {
+  const std::wstring path = toWindowsPath(w[1]);
+  return poll([&](std::wstring& saw) { return fileHasLine(path, w[2], saw); }, failure,
+              L"a line " + quoted(w[2]) + L" in " + path);
+}
+
+bool Runner::expectNoFileLine(const Words& w, std::wstring& failure) {
+  const std::wstring path = toWindowsPath(w[1]);
+  return stays([&](std::wstring& saw) { return !fileHasLine(path, w[2], saw); }, failure,
+               L"no line " + quoted(w[2]) + L" in " + path);
+}
+
+// Opens the file without sharing and keeps it open, as another program may.
+bool Runner::holdFile(const Words& w, std::wstring& failure) {
+  HANDLE file = CreateFileW(toWindowsPath(w[1]).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    failure = L"cannot open " + w[1];
+    return false;
+  }
+  held_[w[1]] = file;
+  return true;
+}
+
+bool Runner::releaseFile(const Words& w, std::wstring& failure) {
+  auto found = held_.find(w[1]);
+  if (found == held_.end()) {
+    failure = L"not held: " + w[1];
+    return false;
+  }
+  CloseHandle(found->second);
+  held_.erase(found);
+  return true;
+}
+
+// Exactly these file names, sorted and joined by |, "-" for none.
+bool Runner::expectFolderFiles(const Words& w, std::wstring& failure) {
+  return poll(
+      [&](std::wstring& saw) {
+        saw = folderFiles(toWindowsPath(w[1]));
+        return saw == w[2];
+      },
+      failure, w[2]);
+}
+
+// write-list-file PATH SET ROWS COLUMNS: a List file of ROWS full rows, its file
+// names and numbers shuffled so that sorting them has work to do.
+bool Runner::writeListFile(const Words& w, std::wstring& failure) {
+  return writeBytes(toWindowsPath(w[1]),
+                    "\xFF\xFE" + dovevar::toUtf16LeBytes(generatedListFile(toNumber(w[2]), toNumber(w[3]),
+                                                                           toNumber(w[4]))),
+                    failure);
+}
+
+// unzip ZIP FOLDER: a downloaded archive unpacked into a folder, as a user would.
+bool Runner::unzipArchive(const Words& w, std::wstring& failure) {
+  return runUnixProgram(L"unzip", L"-q -o \"" + toUnixPath(toWindowsPath(w[1])) + L"\" -d \"" +
+                                      toUnixPath(toWindowsPath(w[2])) + L"\"",
+                        failure);
+}
+
+}  // namespace uidriver

@@ -1,20 +1,6 @@
 #include "runner.h"
 
-#include <windows.h>
-
 #include <commctrl.h>
-#include <shellapi.h>
-#include <shlobj.h>
-
-#include <algorithm>
-#include <cwchar>
-#include <cwctype>
-#include <functional>
-#include <map>
-#include <utility>
-
-#include "file_drop.h"
-#include "store/text_codec.h"
 
 namespace uidriver {
 

@@ -70,7 +70,7 @@ bool BatchRunner::beginWorkers(int count, int restMs) {
 
 bool BatchRunner::runRow(const PlannedRow& row, int ordinal, int worker) {
   return workers_.start(worker, settings_.autocad_file, cadCommandLine(scriptPath(worker)), row.row, ordinal,
-                        row.drawing, row.fileName);
+                        row.drawing, row.fileName());
 }
 
 void BatchRunner::rowNotRun(const PlannedRow& row, bool runEnded, std::u16string_view reason) {

@@ -5,8 +5,30 @@
 namespace dovevar {
 namespace {
 
-void addRow(RunPlan& plan, const ScriptSet& set, const DrawingList& list, int row) {
-  plan.rows.push_back(plannedRow(set, list, row));
+// The columns a drawing path is made of, found once per plan; -1 for a missing item.
+struct PathColumns {
+  int folder = -1;
+  int fileName = -1;
+};
+
+PathColumns pathColumns(const ScriptSet& set) {
+  PathColumns columns;
+  if (folderItem(set) >= 0) columns.folder = columnOfItem(set, folderItem(set));
+  if (fileNameItem(set) >= 0) columns.fileName = columnOfItem(set, fileNameItem(set));
+  return columns;
+}
+
+std::u16string_view cellOf(const DrawingList& list, int row, int column) {
+  return column < 0 ? std::u16string_view() : list.cell(row, column, kRunScriptPathCellCapacity);
+}
+
+PlannedRow rowOf(const PathColumns& columns, const DrawingList& list, int row) {
+  PlannedRow planned;
+  planned.row = row;
+  const std::u16string_view fileName = cellOf(list, row, columns.fileName);
+  planned.drawing = drawingPath(cellOf(list, row, columns.folder), fileName);
+  planned.fileNameLength = fileName.size();
+  return planned;
 }
 
 }  // namespace
@@ -19,32 +41,24 @@ std::vector<int> RunPlan::rowNumbers() const {
 }
 
 std::u16string drawingPathOfRow(const ScriptSet& set, const DrawingList& list, int row) {
-  const int fileName = fileNameItem(set);
-  const int folder = folderItem(set);
-  const auto cellOf = [&](int item) {
-    return item < 0 ? std::u16string_view() : list.cell(row, columnOfItem(set, item), kRunScriptPathCellCapacity);
-  };
-  return drawingPath(cellOf(folder), cellOf(fileName));
+  const PathColumns columns = pathColumns(set);
+  return drawingPath(cellOf(list, row, columns.folder), cellOf(list, row, columns.fileName));
 }
 
 PlannedRow plannedRow(const ScriptSet& set, const DrawingList& list, int row) {
-  PlannedRow planned;
-  planned.row = row;
-  planned.drawing = drawingPathOfRow(set, list, row);
-  const int fileName = fileNameItem(set);
-  if (fileName >= 0) planned.fileName = list.cell(row, columnOfItem(set, fileName), kRunScriptPathCellCapacity);
-  return planned;
+  return rowOf(pathColumns(set), list, row);
 }
 
 RunPlan planRun(const ScriptSet& set, const DrawingList& list, RowChoice choice) {
+  const PathColumns columns = pathColumns(set);
   RunPlan plan;
   if (choice != RowChoice::kAll && list.nextSelectedRow(-1) >= 0) {
     plan.takesSelection = true;
     plan.rows.reserve(static_cast<std::size_t>(list.selectedCount()));
-    for (int r = list.nextSelectedRow(-1); r >= 0; r = list.nextSelectedRow(r)) addRow(plan, set, list, r);
+    for (int r = list.nextSelectedRow(-1); r >= 0; r = list.nextSelectedRow(r)) plan.rows.push_back(rowOf(columns, list, r));
   } else if (choice != RowChoice::kSelected) {
     plan.rows.reserve(static_cast<std::size_t>(list.rowCount()));
-    for (int r = 0; r < list.rowCount(); ++r) addRow(plan, set, list, r);
+    for (int r = 0; r < list.rowCount(); ++r) plan.rows.push_back(rowOf(columns, list, r));
   }
   return plan;
 }
@@ -56,9 +70,10 @@ void selectPlannedRows(DrawingList& list, const RunPlan& plan) {
 }
 
 RunPlan planPart(const ScriptSet& set, const DrawingList& list, int part, int parts) {
+  const PathColumns columns = pathColumns(set);
   RunPlan plan;
   for (int row = part - 1; part >= 1 && parts >= part && row < list.rowCount(); row += parts) {
-    addRow(plan, set, list, row);
+    plan.rows.push_back(rowOf(columns, list, row));
   }
   return plan;
 }

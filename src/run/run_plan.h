@@ -4,7 +4,9 @@
 // between them (a dialog that selects other rows, say) changes what the run takes.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list/drawing_list.h"
@@ -20,11 +22,14 @@ enum class RowChoice : int {
 };
 
 struct PlannedRow {
-  int row = -1;              // the list row, from 0
-  std::u16string drawing;    // the path the Run script opens: folder cell, then file-name cell
-  std::u16string fileName;   // the file-name cell, as the progress shows it
+  int row = -1;            // the list row, from 0
+  std::u16string drawing;  // the path the Run script opens: folder cell, then file-name cell
+  std::size_t fileNameLength = 0;
 
-  bool operator==(const PlannedRow&) const = default;
+  // The file-name cell, as the progress shows it: the end of the drawing path.
+  std::u16string_view fileName() const {
+    return std::u16string_view(drawing).substr(drawing.size() - fileNameLength);
+  }
 };
 
 struct RunPlan {

@@ -181,32 +181,35 @@ ComposedScript composeWholeListScript(const ScriptSet& set, const DrawingList& l
   script.rows = run.rowNumbers();
 
   ScriptText out(script.bytes);
-  std::u16string lastOpened;  // no drawing path is empty: it holds a backslash at least
+  // The plan's paths stay put while the script is composed: the last opened is one of them.
+  const std::u16string* lastOpened = nullptr;
   int nextRow = -1;  // the row whose path the look-ahead composed last
   std::u16string nextPath;
-  for (const PlannedRow& planned : run.rows) {
-    const int row = planned.row;
-    const std::u16string& path = planned.drawing;
+  for (std::size_t index = 0; index < run.rows.size(); ++index) {
+    const int row = run.rows[index].row;
+    const std::u16string& path = run.rows[index].drawing;
     for (int i = 0; i < plan.run; ++i) {
       const ScriptItem& item = set.items[static_cast<std::size_t>(i)];
       const std::int32_t mode = item.output_mode;
       if (mode == OutputMode::kOpenDrawing) {
-        if (path != lastOpened) {
+        if (lastOpened == nullptr || path != *lastOpened) {
           out.openLine(item.command, path);
-          lastOpened = path;
+          lastOpened = &path;
         }
       } else if (mode == OutputMode::kCommand) {
         if (item.command == kCloseCommand && row + 1 < rowCount) {
-          if (nextRow != row + 1) {
+          // The next row of the list: the plan has its path when the run takes it next.
+          const bool planned = index + 1 < run.rows.size() && run.rows[index + 1].row == row + 1;
+          if (!planned && nextRow != row + 1) {
             nextRow = row + 1;
             pathOfRow(plan, list, nextRow, nextPath);
           }
-          if (nextPath == path) break;  // the next row keeps the drawing open
+          if ((planned ? run.rows[index + 1].drawing : nextPath) == path) break;  // it keeps the drawing open
         }
         out.line(item.command);
         // A closed drawing is opened again by the next row that names it: with selected
         // rows, that row need not follow this one in the list.
-        if (item.command == kCloseCommand) lastOpened.clear();
+        if (item.command == kCloseCommand) lastOpened = nullptr;
       } else if (mode == OutputMode::kFirstCharacter || mode == OutputMode::kWholeCell) {
         cellLine(out, plan, list, row, i, mode);
       }

@@ -150,10 +150,9 @@ void ListEditing::moveRow(int step) {
     messages_.show(kMsgMoveWithoutSelection);
     return;
   }
+  // The cells move whole: a loaded List file's cell holds up to 511 characters.
   std::vector<std::u16string> cells;
-  for (int c = 0; c < list_.columnCount(); ++c) {
-    cells.emplace_back(cutAtCharacter(list_.cell(from, c), kSortCellCapacity));
-  }
+  for (int c = 0; c < list_.columnCount(); ++c) cells.emplace_back(list_.cell(from, c));
   const int nameItem = fileNameItem(set_);
   const std::u16string_view name =
       nameItem >= 0 ? cutAtCharacter(list_.cell(from, columnOfItem(set_, nameItem)), kSortCellCapacity)

@@ -62,9 +62,7 @@ std::string listFileBytes(const DrawingList& list, int scriptSet) {
       appendCellKey(bytes, row, column);
       appendLine(bytes, text);
     }
-    // After the first row, room for all of them at about its size, so that a long list
-    // is not copied again and again as it grows.
-    if (row == 0) bytes.reserve(bytes.size() * static_cast<std::size_t>(list.rowCount()) * 9 / 8);
+    if (row == 0) reserveForRows(bytes, static_cast<std::size_t>(list.rowCount()));
   }
   return bytes;
 }

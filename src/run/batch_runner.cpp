@@ -38,7 +38,8 @@ std::u16string BatchRunner::endDrawing(int worker) const {
   const std::size_t endSlash = end.rfind(u'\\');
   const std::u16string folder = scriptSlash == std::u16string::npos ? u"" : script.substr(0, scriptSlash + 1);
   const std::u16string name = endSlash == std::u16string::npos ? end : end.substr(endSlash + 1);
-  return folder + taggedFilePath(name, decimalText(worker + 1));
+  const std::u16string number = decimalText(worker + 1);
+  return folder + taggedFilePath(name, copy_tag_.empty() ? number : copy_tag_ + u"." + number);
 }
 
 // Checked for the longest of the workers' scripts, the one of the last worker.
@@ -168,13 +169,18 @@ StepResult BatchRunner::perRowStep(const ScriptSet& set, DrawingList& list) {
   if (row >= list.rowCount()) return StepResult::kSkipped;
   if (!commandLineFits()) return StepResult::kStopped;
   SystemError writeError;
-  const int worker = std::max(workers_.idleWorker(), 0);
-  const ScriptOutcome outcome = writePerRowScript(files_, messages_, set, list, row, firstSelected == row,
-                                                  scriptPath(worker), endDrawing(worker), &writeError);
-  if (outcome == ScriptOutcome::kWritten && timer_selected_mode_ && firstSelected == row &&
-      list.nextSelectedRow(-1) < 0) {
-    timer_selection_used_up_ = true;
+  // The worker is chosen once: another may come free before the start, and the start must
+  // run the script written here.
+  timer_worker_ = std::max(workers_.idleWorker(), 0);
+  const bool selectedRow = firstSelected == row;
+  const ScriptOutcome outcome = writePerRowScript(files_, messages_, set, list, row, selectedRow,
+                                                  scriptPath(timer_worker_), endDrawing(timer_worker_), &writeError);
+  // A selected row whose script could not be written is let go too, or it would stay the
+  // first selected row and hold back every row after it.
+  if (selectedRow && outcome != ScriptOutcome::kWritten && outcome != ScriptOutcome::kNoPathItems) {
+    list.deselectRow(row);
   }
+  if (timer_selected_mode_ && selectedRow && list.nextSelectedRow(-1) < 0) timer_selection_used_up_ = true;
   if (outcome != ScriptOutcome::kWritten) rowNotRun(plannedRow(set, list, row), false, writeError.reason);
   switch (outcome) {
     case ScriptOutcome::kWritten:
@@ -194,7 +200,7 @@ bool BatchRunner::timerTick(const ScriptSet& set, DrawingList& list) {
   bool goOn = false;
   switch (stoppedBefore ? StepResult::kStopped : perRowStep(set, list)) {
     case StepResult::kRunNow:
-      goOn = runRow(plannedRow(set, list, row), row + 1, std::max(workers_.idleWorker(), 0));
+      goOn = runRow(plannedRow(set, list, row), row + 1, timer_worker_);
       break;
     case StepResult::kSkipped:
       goOn = true;

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "list/drawing_list.h"
 #include "platform/clock.h"
@@ -73,10 +74,14 @@ class BatchRunner {
   void setTimeLimit(int seconds) { time_limit_seconds_ = seconds; }
   // How many CAD processes the per-row runs keep running at once, 1 to 8.
   void setCadAtOnce(int count) { cad_at_once_ = count; }
+  // The tag of a run that may go on beside another in the same folder (the night run's
+  // "night"): the end-drawing copies of its workers carry it, as its Run script does.
+  void setCopyTag(std::u16string tag) { copy_tag_ = std::move(tag); }
 
   // The Run script and the end drawing of a worker of the per-row runs: with one,
   // `temp_file` and `end_file_dwg`; with several, "atcprint.2.scr" and "endfile.2.dwg"
-  // (a copy made in the Run script's folder) for the second.
+  // (a copy made in the Run script's folder; "endfile.night.2.dwg" with the copy tag
+  // "night") for the second.
   std::u16string scriptPath(int worker) const;
   std::u16string endDrawing(int worker) const;
 
@@ -147,12 +152,14 @@ class BatchRunner {
   RunObserver* observer_ = nullptr;
   int time_limit_seconds_ = 0;
   int cad_at_once_ = 1;
+  std::u16string copy_tag_;
   CadWorkers workers_;
   bool running_ = false;  // a whole-list or command-driven run
   RunKind kind_ = RunKind::kWholeList;
   bool timer_running_ = false;
   int timer_row_ = 0;
   int timer_row_count_ = 0;
+  int timer_worker_ = 0;  // the worker the current row's script was written for
   // Rows were selected when the run started, and the run itself has since deselected the
   // last of them.
   bool timer_selected_mode_ = false;

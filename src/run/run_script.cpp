@@ -52,11 +52,7 @@ class ScriptText {
   // After the first of `rows` rows: room for all of them at about its size, so that a
   // long list is not copied again and again as it grows. A long first row must not ask
   // for a huge buffer: beyond 64 MiB the text grows as it needs.
-  void expectRows(std::size_t rows) {
-    constexpr std::size_t kMostReserved = std::size_t{64} << 20;
-    const std::size_t perRow = bytes_.size() + bytes_.size() / 8;
-    if (rows > 1) bytes_.reserve(perRow < kMostReserved / rows ? perRow * rows : kMostReserved);
-  }
+  void expectRows(std::size_t rows) { reserveForRows(bytes_, rows); }
   bool tooLong() const { return too_long_; }
 
  private:

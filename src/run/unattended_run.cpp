@@ -118,7 +118,7 @@ bool Session::noteProblems(const std::vector<CheckProblem>& problems) {
 
 }  // namespace
 
-std::u16string nightRunScriptPath(std::u16string_view runScript) { return taggedFilePath(runScript, u"night"); }
+std::u16string nightRunScriptPath(std::u16string_view runScript) { return taggedFilePath(runScript, kNightRunTag); }
 
 // "K/N" with 1 <= K <= N: K and N; else nothing.
 bool parsePart(std::u16string_view text, StartRequest& request) {
@@ -180,6 +180,13 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
   // A workstation checks and runs its own part only.
   const RunPlan plan = request.part > 0 ? planPart(set, session.list, request.part, request.parts)
                                         : planRun(set, session.list, RowChoice::kAll);
+  // A part past the end of the list has nothing to run: it never stands for every row.
+  if (plan.rows.empty()) {
+    const std::u16string part = decimalText(request.part) + u"/" + decimalText(request.parts);
+    session.recorder.log(u"part " + part + u" has no rows of the " + decimalText(session.list.rowCount()) +
+                         u" in the list: nothing to run");
+    return session.recorder.flush() ? kUnattendedDone : kUnattendedFailed;
+  }
   checkBeforeRun(extras, set, session.list, plan, [&session] { return session.checkSources(); },
                  [&session](const std::vector<CheckProblem>& problems, int) { return session.noteProblems(problems); });
 
@@ -195,6 +202,7 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
     // timer's interval after its row.
     runner.setTimeLimit(extras.watchdogSeconds);
     runner.setCadAtOnce(extras.cadAtOnce);
+    runner.setCopyTag(std::u16string(kNightRunTag));
     if (runner.startTimerRun(session.list, kRunTimerIntervalMs)) {
       while (runner.timerTick(set, session.list)) {
       }

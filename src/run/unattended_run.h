@@ -47,7 +47,9 @@ struct UnattendedPorts {
 
 // The Run script of a night run: the window's `temp_file` with ".night" before its
 // extension ("atcprint.scr" gives "atcprint.night.scr"), so that a night run beside an
-// open window never writes over the window's script.
+// open window never writes over the window's script; its workers' end-drawing copies
+// carry the same tag.
+inline constexpr std::u16string_view kNightRunTag = u"night";
 std::u16string nightRunScriptPath(std::u16string_view runScript);
 
 // Runs the List file of the request in the settings folder and gives the exit code. A

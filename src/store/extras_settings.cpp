@@ -33,7 +33,7 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes) {
   if (bytes.size() < 2 || bytes.substr(0, 2) != "\xFF\xFE") return settings;
   const std::u16string text = fromUtf16LeBytes(bytes.substr(2));
   // The last occurrence of a key wins, as in every stored file.
-  splitSettingsLines(text, kSettingsLineLimit, [&settings](std::u16string_view line) {
+  splitSettingsLines(text, kExtrasLineLimit, [&settings](std::u16string_view line) {
     if (line.starts_with(kCheckBeforeRunKey)) {
       settings.checkBeforeRun = settingsNumber(line.substr(kCheckBeforeRunKey.size())) == 1;
     } else if (line.starts_with(kWatchdogSecondsKey)) {

@@ -3,6 +3,7 @@
 // file turns it on, so a missing, unreadable or damaged file changes nothing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace dovevar {
 inline constexpr std::u16string_view kExtrasFileName = u"Dovevar-extras.ini";
 // The longest time limit a step can have: one day.
 inline constexpr int kMaxWatchdogSeconds = 86400;
+// A line of the extras file holds up to this many characters: the column widths of a set
+// of fifty columns pass the 303 of the settings files.
+inline constexpr size_t kExtrasLineLimit = 1024;
 // The most CAD processes a run keeps going at once.
 inline constexpr int kMaxCadAtOnce = 8;
 

@@ -56,6 +56,13 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"Dovevar에서 예기치 않은 문제가 발생했습니다. 도면 목록은 저장했습니다. "
      u"작업을 저장하고 Dovevar를 다시 시작하십시오.",
      u"Dovevar 发生了意外问题。图纸列表已保存；请保存您的工作并重新启动 Dovevar。"},
+    {u"Dovevar で予期しない問題が起き、図面リストを保存できませんでした。"
+     u"作業を保存して Dovevar を起動し直してください。",
+     u"Something went wrong in Dovevar, and the Drawing list could not be saved; "
+     u"save your work and start Dovevar again.",
+     u"Dovevar에서 예기치 않은 문제가 발생하여 도면 목록을 저장하지 못했습니다. "
+     u"작업을 저장하고 Dovevar를 다시 시작하십시오.",
+     u"Dovevar 发生了意外问题，图纸列表未能保存；请保存您的工作并重新启动 Dovevar。"},
     {u"選択したファイルが多すぎて受け取れませんでした。数回に分けて選ぶか、フォルダごと集めてください。",
      u"Too many files were picked to be taken at once. Pick them in smaller groups, or collect their folder.",
      u"선택한 파일이 너무 많아 받을 수 없습니다. 여러 번에 나누어 선택하거나 폴더째 모으십시오.",

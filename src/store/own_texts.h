@@ -37,6 +37,7 @@ enum class OwnText : int {
   kSettingsWatchdog,
   kOk,
   kUnexpectedFailure,
+  kUnexpectedFailureNotSaved,  // the same, when not even the list could be saved
   kPickNotTaken,
   kRowsAtOnce,          // {0} done, {1} running, {2} left, {3} (elapsed), about {4} left
   kRowsAtOnceStarting,  // the same before the first row has ended: {0} done, {1} running, {2} left

@@ -133,4 +133,9 @@ void appendUtf16Le(std::string& bytes, std::u16string_view text) {
   }
 }
 
+void reserveForRows(std::string& bytes, std::size_t rows) {
+  const std::size_t perRow = bytes.size() + bytes.size() / 8;
+  if (rows > 1) bytes.reserve(perRow < kMostReserved / rows ? perRow * rows : kMostReserved);
+}
+
 }  // namespace dovevar

@@ -2,6 +2,7 @@
 // UTF-8 (sources, logs, test scenarios) and UTF-16 little-endian (stored files).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,12 @@ std::string toUtf16LeBytes(std::u16string_view text);
 // Appends the code units to the bytes, little-endian: the writers of long files build
 // their bytes this way, without a text of their own first.
 void appendUtf16Le(std::string& bytes, std::u16string_view text);
+
+// The most a file's bytes reserve ahead.
+inline constexpr std::size_t kMostReserved = std::size_t{64} << 20;
+// Once the first of `rows` rows is written: room for all of them at about its size, so that
+// a long file is not copied again and again as it grows, but never more than
+// kMostReserved, so that a first row of long cells cannot ask for gigabytes.
+void reserveForRows(std::string& bytes, std::size_t rows);
 
 }  // namespace dovevar

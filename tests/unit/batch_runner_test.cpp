@@ -81,7 +81,9 @@ struct Bench : ScriptedMessages {
     settings.temp_file = kScript;
     settings.end_file_dwg = u"C:\\dv\\endfile.dwg";
     processes.whileRunning = [this](const RecordingProcesses::Event& event) {
-      if (event.kind == Kind::kStart) scriptsRun.push_back(files.text(kScript));
+      // The script the start was given: " /b \"<path>\"".
+      const std::u16string& line = event.commandLine;
+      if (event.kind == Kind::kStart) scriptsRun.push_back(files.text(line.substr(5, line.size() - 6)));
     };
     runner.setObserver(&observer);
   }
@@ -337,6 +339,28 @@ TEST(TimerRun, VisitsEveryRowOnePerTickAndEndsAfterTheLast) {
   EXPECT_EQ(bench.scriptsRun.size(), 3u);
 }
 
+// Two CAD processes that end a few milliseconds apart: each start runs the script written
+// for its own row, whichever worker came free first.
+TEST(TimerRun, EachStartRunsTheScriptWrittenForItsOwnRow) {
+  for (int gap = -4; gap <= 4; ++gap) {
+    Bench bench;
+    bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg"});
+    bench.runner.setCadAtOnce(2);
+    bench.processes.clock->step = 1;
+    bench.processes.behaviours[0].milliseconds = 1000;
+    bench.processes.behaviours[1].milliseconds = 1000 + gap;
+    ASSERT_TRUE(bench.runner.startTimerRun(bench.list, 500));
+    bench.tickToTheEnd();
+    std::vector<std::u16string> opened;
+    for (const std::u16string& script : bench.scriptsRun) {
+      opened.push_back(script.substr(0, script.find(u'\r')));
+    }
+    EXPECT_EQ(opened, (std::vector<std::u16string>{u"open \"C:\\p\\a.dwg\"", u"open \"C:\\p\\b.dwg\"",
+                                                   u"open \"C:\\p\\c.dwg\"", u"open \"C:\\p\\d.dwg\""}))
+        << "a gap of " << gap << " ms";
+  }
+}
+
 TEST(TimerRun, WithTwoOfFiveSelectedTheOtherThreeAreVisitedAndSkipped) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg"});
@@ -458,6 +482,19 @@ TEST(TimerRun, AScriptThatCannotBeWrittenSkipsTheRowAndTheRunGoesOn) {
   EXPECT_EQ(results, (std::vector<StepResult>{StepResult::kSkipped, StepResult::kRunNow}));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#19"});
   EXPECT_EQ(bench.scriptsRun, std::vector<std::u16string>{rowScript(u"b.dwg")});
+
+  // A selected row is let go as well: the next selected row still runs.
+  Bench selected;
+  selected.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
+  selected.list.selectRow(0);
+  selected.list.selectRow(2);
+  selected.files.unwritable.insert(kScript);
+  selected.runner.startTimerRun(selected.list);
+  const auto steps = selected.tickToTheEnd([&](int tick) {
+    if (tick == 1) selected.files.unwritable.clear();
+  });
+  EXPECT_EQ(steps, (std::vector<StepResult>{StepResult::kSkipped, StepResult::kSkipped, StepResult::kRunNow}));
+  EXPECT_EQ(selected.scriptsRun, std::vector<std::u16string>{rowScript(u"c.dwg")});
 }
 
 TEST(TimerRun, ASetWithoutPathItemsOrATooLongScriptPathEndsTheRun) {

@@ -41,6 +41,12 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
       << "one CAD process at once is not written, so the file is as it was";
   ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", {false, 0, 6, {}}));
   EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), (ExtrasSettings{false, 0, 6, {}}));
+
+  // The widths of a set of fifty columns come back whole.
+  ExtrasSettings wide;
+  for (int column = 0; column < 50; ++column) wide.window.widths[{1, 2}].push_back({1000 + column, 1000});
+  ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", wide));
+  EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), wide);
 }
 
 }  // namespace

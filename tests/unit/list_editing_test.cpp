@@ -186,6 +186,7 @@ TEST_F(Editing, AMovedRowKeepsEveryCellAndStaysSelected) {
   list.rebuildColumns(*set);
   addRows(4);
   list.setCell(1, 0, u"moved.dxf");
+  list.setCell(1, 1, std::u16string(400, u'w'));  // a loaded List file's cell holds up to 511
   const Row moved = row(1);
   list.selectRow(1);
   list.selectRow(3);

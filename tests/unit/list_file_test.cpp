@@ -9,6 +9,7 @@
 #include "fakes/scripted_messages.h"
 #include "fakes/scripted_ui.h"
 #include "store/settings_text.h"
+#include "store/text_codec.h"
 #include "store/text_ids.h"
 
 namespace dovevar {
@@ -121,6 +122,15 @@ TEST_F(ListFiles, RowsFromTenThousandOnGetWiderNumbersAndAllComeBack) {
   int32_t set = 0;
   const DrawingList read = readBack(set);
   EXPECT_EQ(rows(read), rows(list));
+}
+
+// The writer reserves room for the rows at the size of the first, but never gigabytes: a
+// first row of fifty long cells over 40,000 rows asked for 2.35 GB of a 1.3 MB file.
+TEST_F(ListFiles, ALongFirstRowReservesNoMoreThanTheCap) {
+  list.rebuildColumns(setWithColumns(50));
+  for (int row = 0; row < 40000; ++row) list.insertRow(row, u"r.dwg", 0, row);
+  for (int column = 1; column < 50; ++column) list.setCell(0, column, std::u16string(511, u'x'));
+  EXPECT_LE(listFileBytes(list, 0).capacity(), kMostReserved);
 }
 
 // A damaged file, or one made to do harm: a lone CR stays out of the cell, the text

@@ -129,6 +129,23 @@ TEST(UnattendedRun, APartTakesEveryNthRowAndAStopEndsAfterTheCurrentDrawing) {
   const std::u16string script = wholePart.files.text(u"C:\\dv\\atcprint.night.scr");
   EXPECT_NE(script.find(u"c.dwg"), std::u16string::npos);
   EXPECT_EQ(script.find(u"b.dwg"), std::u16string::npos);
+  // A part past the end of the list runs nothing, and says so.
+  NightRun empty;
+  EXPECT_EQ(empty.run({u"/run", u"night.lst", u"/perrow", u"/part", u"4/4"}), kUnattendedDone);
+  EXPECT_TRUE(empty.processes.runs().empty());
+  EXPECT_NE(empty.report().find(",log,,part 4/4 has no rows of the 3 in the list: nothing to run"), std::string::npos)
+      << empty.report();
+
+  // At two CAD processes, the night run's end-drawing copies are its own, as its Run script is.
+  NightRun two;
+  two.files.putText(u"C:\\dv\\Dovevar-extras.ini", u"cad_at_once=2\r\n");
+  two.files.putText(u"C:\\dv\\Dovevar.ini", u"moji_type=1\r\nautocad_file=C:\\CAD\\cad.exe\r\n"
+                                           u"temp_file=C:\\dv\\atcprint.scr\r\nend_file_dwg=C:\\dv\\endfile.dwg\r\n");
+  two.files.putText(u"C:\\dv\\endfile.dwg", u"end");
+  EXPECT_EQ(two.run({u"/run", u"night.lst", u"/perrow"}), kUnattendedDone);
+  EXPECT_EQ(two.files.files.count(u"C:\\dv\\endfile.night.2.dwg"), 1u);
+  EXPECT_EQ(two.files.files.count(u"C:\\dv\\endfile.2.dwg"), 0u) << "the window's copies are left alone";
+
   // With the check before every run, a workstation checks its own part only.
   NightRun checked;
   checked.files.putText(u"C:\\dv\\Dovevar-extras.ini", u"check_before_run=1\r\n");

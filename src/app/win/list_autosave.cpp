@@ -17,9 +17,13 @@ void ListAutosave::tick(const DrawingList& list, int scriptSet, std::int64_t now
   timing_.written(list.revision());
   writing_ = true;
   // A failed write says nothing here: the next change tries again, and the exit's write
-  // reports its own failure.
+  // reports its own failure. Nothing may escape the thread, or the process would end.
   writer_ = std::thread([this, copy = list, scriptSet] {
-    files_.replaceFile(path_, listFileBytes(copy, scriptSet));
+    try {
+      files_.replaceFile(path_, listFileBytes(copy, scriptSet));
+    } catch (...) {
+      // As a failed write: the list on disk is the one before.
+    }
     writing_ = false;
   });
 }

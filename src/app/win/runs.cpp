@@ -140,6 +140,12 @@ void stopRun(AppState& app) {
 void askToCloseDuringRun(AppState& app) {
   const std::u16string_view question = ownText(app.settings.moji_type, OwnText::kCloseDuringRun);
   if (app.ui.messageBox(question, u"Dovevar", UiPort::BoxStyle::kYesNo) != UiPort::kYes) return;
+  // A timer run goes on inside the box and may have ended meanwhile: then nothing is left
+  // to wait for, and a flag left behind would close the window at some later run.
+  if (!app.runner.running()) {
+    DestroyWindow(app.mainWindow);
+    return;
+  }
   app.closeAfterRun = true;
   app.runner.requestStop(app.runner.runningPerRow() ? StopRequest::kAfterCurrent : StopRequest::kNow);
 }

@@ -37,10 +37,17 @@ std::u16string automaticListPath(const AppState& app) {
 
 // A fault that reached a window procedure: what the user built is written first, then
 // the user is told.
+// The box is shown even when the save itself fails (a list too large for the memory left),
+// and says then that the list was not saved.
 void onUnexpectedFailure(AppState& app) {
-  saveListAtExit(app);
-  app.ui.messageBox(ownText(app.settings.moji_type, OwnText::kUnexpectedFailure), u"Dovevar",
-                    UiPort::BoxStyle::kExclamation);
+  bool saved = false;
+  try {
+    saved = saveListAtExit(app);
+  } catch (...) {
+    saved = false;
+  }
+  const OwnText text = saved ? OwnText::kUnexpectedFailure : OwnText::kUnexpectedFailureNotSaved;
+  app.ui.messageBox(ownText(app.settings.moji_type, text), u"Dovevar", UiPort::BoxStyle::kExclamation);
 }
 
 int testHookCommand() {
@@ -119,9 +126,9 @@ void startUp(AppState& app) {
   attachMenu(app);
 }
 
-void saveListAtExit(AppState& app) {
+bool saveListAtExit(AppState& app) {
   app.autosave.finish();
-  writeListFile(app.files, app.messages, automaticListPath(app), app.list, app.settings.scrpit_type);
+  return writeListFile(app.files, app.messages, automaticListPath(app), app.list, app.settings.scrpit_type);
 }
 
 void saveSettingsAtExit(AppState& app) {

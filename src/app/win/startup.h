@@ -13,8 +13,9 @@ std::u16string currentDirectory();
 // made, in a fixed order, before the window is first shown.
 void startUp(AppState& app);
 
-// While the main window is being destroyed: the list goes to "listview.ini".
-void saveListAtExit(AppState& app);
+// While the main window is being destroyed: the list goes to "listview.ini"; false when it
+// could not be written (a box has said so).
+bool saveListAtExit(AppState& app);
 
 // After the message loop: the Main settings file.
 void saveSettingsAtExit(AppState& app);

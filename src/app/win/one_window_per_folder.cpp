@@ -1,7 +1,6 @@
 #include "app/win/one_window_per_folder.h"
 
-#include "platform/win/wide.h"
-#include "store/path_key.h"
+#include "platform/win/shared_names.h"
 
 namespace dovevar::win {
 namespace {
@@ -27,9 +26,8 @@ BOOL CALLBACK findMarked(HWND window, LPARAM param) {
 }  // namespace
 
 OneWindowPerFolder::OneWindowPerFolder(const std::u16string& folder)
-    : mark_(L"Dovevar.folder." + toWide(pathKey(folder))) {
-  const std::wstring name = L"Local\\" + mark_;
-  mutex_ = CreateMutexW(nullptr, FALSE, name.c_str());
+    : mark_(sharedName(L"Dovevar.folder", folder)) {
+  mutex_ = createSharedMutex(mark_);
   alreadyOpen_ = mutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
   if (alreadyOpen_) bringForward();
 }

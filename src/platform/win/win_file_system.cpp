@@ -4,8 +4,8 @@
 
 #include "platform/read_whole.h"
 #include "platform/retry.h"
+#include "platform/win/shared_names.h"
 #include "platform/win/wide.h"
-#include "store/path_key.h"
 #include "platform/win/win_system_error.h"
 
 namespace dovevar::win {
@@ -138,8 +138,7 @@ bool WinFileSystem::listFolder(const std::u16string& pattern, const FolderVisito
 }
 
 PortResult WinFileSystem::exclusively(const std::u16string& path, const std::function<PortResult()>& step) {
-  const std::wstring name = L"Local\\Dovevar.file." + toWide(pathKey(path));
-  const HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+  const HANDLE mutex = createSharedMutex(sharedName(L"Dovevar.file", path));
   if (mutex == nullptr) return step();
   const DWORD waited = WaitForSingleObject(mutex, 5000);
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {

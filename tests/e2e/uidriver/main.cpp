@@ -61,6 +61,9 @@ int wmain(int argc, wchar_t** argv) {
       {L"WORK", uidriver::toWindowsPath(argv[3])},
   };
   if (argc == 5) variables[L"FAILURE_SHOT"] = uidriver::toWindowsPath(argv[4]);
+  // The settings folder by its short (8.3) name: the same folder spelled another way.
+  wchar_t shortWork[MAX_PATH] = {};
+  if (GetShortPathNameW(variables[L"WORK"].c_str(), shortWork, MAX_PATH) > 0) variables[L"WORK_SHORT"] = shortWork;
 
   std::wstring text;
   if (!readUtf8File(scenarioPath, text)) {

@@ -194,3 +194,8 @@
 #define IDC_EXTRAS_WATCHDOG 1613
 #define IDC_EXTRAS_CAD_AT_ONCE_HEADING 1614
 #define IDC_EXTRAS_CAD_AT_ONCE 1615
+
+// A question asked during a run without holding it up; its text has the id a message
+// box's text has.
+#define IDD_QUESTION 22
+#define IDC_QUESTION_TEXT 65535

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/run_progress.h"
+#include "store/own_texts.h"
 
 namespace dovevar {
 namespace {
@@ -88,8 +89,13 @@ void RunRecorder::rowEnds(int row, const ProcessRun& run) {
   const Running ended = *found;
   runningRows_.erase(found);
   record(ended.row, ended.drawing, outcomeOf(run), run, ended.start, ended.startMs);
-  flush();
   if (atOnce_ > 1) showRowsAtOnce();
+  // A report that could not be written (a spreadsheet holds it) is not tried again, with
+  // its pauses, after every row: the run says so once and tries again at its end.
+  if (!putOff_ && !flush() && running_) {
+    putOff_ = true;
+    show(fillText(ownText(language_, OwnText::kReportPutOff), {report_.path()}));
+  }
 }
 
 void RunRecorder::rowNotRun(int row, std::u16string_view drawing, bool runEnded, std::u16string_view reason) {
@@ -104,6 +110,7 @@ void RunRecorder::wholeListRan(const RunPlan& plan, const ProcessRun& run) {
 void RunRecorder::runEnds(bool stopped) {
   if (!running_) return;
   running_ = false;
+  putOff_ = false;
   flush();
   const int done = ended_ - failed_;
   show(stopped ? stoppedLine(language_, done, total_ - done) : summaryLine(language_, done, failed_));
@@ -118,12 +125,11 @@ void RunRecorder::log(std::u16string_view note) {
   report_.add(line);
 }
 
+// A flush that succeeds after one that failed leaves nothing to tell: every line is in.
 bool RunRecorder::flush() {
   const PortResult written = report_.flush();
-  if (!written) {
-    writeFailed_ = true;
-    writeError_ = written.error;
-  }
+  writeFailed_ = !written.done;
+  if (!written) writeError_ = written.error;
   return written.done;
 }
 

@@ -81,6 +81,7 @@ class RunRecorder : public RunObserver {
   int rows_ = 0;          // rows recorded since the recorder was made
   int failedStarts_ = 0;  // of them, rows that did not run to their end
   bool writeFailed_ = false;
+  bool putOff_ = false;  // the report failed during this run: written again at its end
   SystemError writeError_;
 };
 

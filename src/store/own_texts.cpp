@@ -63,6 +63,12 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"Dovevar에서 예기치 않은 문제가 발생하여 도면 목록을 저장하지 못했습니다. "
      u"작업을 저장하고 Dovevar를 다시 시작하십시오.",
      u"Dovevar 发生了意外问题，图纸列表未能保存；请保存您的工作并重新启动 Dovevar。"},
+    {u"はい", u"Yes", u"예", u"是"},
+    {u"いいえ", u"No", u"아니요", u"否"},
+    {u"実行レポートに書けません ({0})。実行の終わりにもう一度書きます。",
+     u"The run report could not be written ({0}); it is tried again at the end of the run.",
+     u"실행 보고서를 쓸 수 없습니다 ({0}). 실행이 끝날 때 다시 씁니다.",
+     u"无法写入运行报告 ({0})；运行结束时再试一次。"},
     {u"選択したファイルが多すぎて受け取れませんでした。数回に分けて選ぶか、フォルダごと集めてください。",
      u"Too many files were picked to be taken at once. Pick them in smaller groups, or collect their folder.",
      u"선택한 파일이 너무 많아 받을 수 없습니다. 여러 번에 나누어 선택하거나 폴더째 모으십시오.",

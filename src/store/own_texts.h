@@ -38,6 +38,9 @@ enum class OwnText : int {
   kOk,
   kUnexpectedFailure,
   kUnexpectedFailureNotSaved,  // the same, when not even the list could be saved
+  kYes,
+  kNo,
+  kReportPutOff,  // {0} the report's path: not written now, tried again at the end of the run
   kPickNotTaken,
   kRowsAtOnce,          // {0} done, {1} running, {2} left, {3} (elapsed), about {4} left
   kRowsAtOnceStarting,  // the same before the first row has ended: {0} done, {1} running, {2} left

@@ -53,6 +53,7 @@ bool matches(std::u16string_view pattern, std::u16string_view name) {
 
 FileSystem::ReadOutcome FakeFileSystem::readFile(const std::u16string& path, bool createIfMissing,
                                                  std::string& bytes) {
+  ++readCalls;
   if (unopenable.count(path) != 0) return {ReadResult::kFailed, kSharingViolation};
   auto found = files.find(path);
   if (found == files.end()) {

@@ -19,6 +19,7 @@ class FakeFileSystem : public FileSystem {
   std::set<std::u16string> unopenable;    // opening fails (held by another process)
   std::set<std::u16string> unwritable;    // replacing fails (full disk, read-only folder)
   int replaceCalls = 0;
+  int readCalls = 0;
   std::map<char16_t, DriveType> drives;   // by lower-case drive letter; others kNone
   std::vector<std::u16string> listedPatterns;  // every listFolder pattern, in order
 

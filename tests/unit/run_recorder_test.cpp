@@ -1,6 +1,7 @@
 // Runs watched by the recorder: the watchdog, rows that did not run, CAD processes at once, a stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,24 @@ struct RecordedRun : ScriptedMessages {
     return found;
   }
 };
+
+// A report held open by a spreadsheet is not tried after every row: the status bar says
+// so once, and the run tries again at its end, which writes every row then.
+TEST(RecordedRuns, AReportThatCannotBeWrittenIsTriedAgainAtTheEndOfTheRun) {
+  RecordedRun run;
+  run.files.unopenable.insert(run.report.path());
+  run.processes.whileRunning = [&run](const RecordingProcesses::Event&) {
+    if (run.processes.runs().size() == 3) run.files.unopenable.clear();
+  };
+  run.runPerRow();
+  EXPECT_EQ(run.files.readCalls, 2) << "the first row's flush and the run's end";
+  EXPECT_EQ(std::count(run.status.begin(), run.status.end(),
+                       u"The run report could not be written (C:\\dv\\Dovevar-runs.csv); "
+                       u"it is tried again at the end of the run."),
+            1);
+  EXPECT_EQ(run.outcomes().size(), 3u);
+  EXPECT_FALSE(run.recorder.takeWriteFailure()) << "written at the end: nothing to tell";
+}
 
 TEST(RecordedRuns, TheWatchdogEndsAHungRowAndTheRunGoesOn) {
   RecordedRun run;

@@ -6,7 +6,8 @@
 
 namespace dovevar::win {
 
-// Command 104 and its accelerators: the modal version dialog (dialog 103).
-void showVersionDialog(HINSTANCE instance, HWND owner, const Messages& messages);
+// VERSION and its accelerators: the modal version dialog (dialog 103); during a run, the
+// same dialog without waiting for it, so that the run goes on.
+void showVersionDialog(HINSTANCE instance, HWND owner, const Messages& messages, bool withoutWaiting);
 
 }  // namespace dovevar::win

@@ -36,6 +36,8 @@
 
 namespace dovevar::win {
 
+enum class RunQuestion { kStopNow, kClose };
+
 struct AppState {
   HINSTANCE instance = nullptr;
   const OneWindowPerFolder* oneWindow = nullptr;  // marks the main window as the folder's
@@ -52,6 +54,9 @@ struct AppState {
   // Rows the check before the run selected for the user to see: selected once it has ended,
   // so that the run takes the rows it was planned with.
   std::vector<int> rowsToSelectAfterRun;
+  // The question open during a run (whether to stop now, whether to close), if any.
+  HWND runQuestion = nullptr;
+  RunQuestion runQuestionKind = RunQuestion::kStopNow;
   HFONT editorFont = nullptr;
   int dpi = 96;                          // the main window's, read when it is made
   HIMAGELIST toolbarImages = nullptr;    // the toolbar's buttons away from 96 DPI

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/win/main_window_parts.h"
@@ -12,6 +14,7 @@
 #include "run/win/check_dialog.h"
 #include "store/own_texts.h"
 #include "store/settings_text.h"
+#include "ui/win/question_box.h"
 
 namespace dovevar::win {
 namespace {
@@ -57,9 +60,25 @@ bool checkedBeforeRun(AppState& app, const RunPlan& plan) {
   return goOn;
 }
 
+// A question during a run is a box that lets the run go on (its starts and its watchdog);
+// one at a time: asked again, the open one comes to the front.
+void askDuringRun(AppState& app, RunQuestion kind, OwnText text, std::function<void()> onYes) {
+  if (IsWindow(app.runQuestion) != FALSE) {
+    SetForegroundWindow(app.runQuestion);
+    return;
+  }
+  app.runQuestion = askWithoutWaiting(app.instance, app.mainWindow, app.settings.moji_type,
+                                      ownText(app.settings.moji_type, text), std::move(onYes));
+  app.runQuestionKind = kind;
+}
+
 // After a run: the toolbar as it was, the report's failure told, the rows the check asked
-// to see selected, and the window closed when the user chose that during the run.
+// to see selected, and the window closed when the user chose that during the run. Whether
+// to end the CAD application now is no question any more.
 void runHasEnded(AppState& app) {
+  if (app.runQuestionKind == RunQuestion::kStopNow && IsWindow(app.runQuestion) != FALSE) {
+    DestroyWindow(app.runQuestion);
+  }
   showRunState(app);
   tellReportFailure(app);
   if (!app.rowsToSelectAfterRun.empty()) {
@@ -117,7 +136,6 @@ void runTimerStep(AppState& app) {
   const bool again = app.runner.timerTick(currentSet(app), app.list);
   app.listView.showRows();
   if (again) {
-    tellReportFailure(app);
     SetTimer(app.mainWindow, kRunTimerId, kRunTimerIntervalMs, nullptr);
   } else {
     runHasEnded(app);
@@ -131,23 +149,22 @@ void stopRun(AppState& app) {
     showRunStatus(app, ownText(app.settings.moji_type, OwnText::kStopping));
     return;
   }
-  const std::u16string_view question = ownText(app.settings.moji_type, OwnText::kStopNowQuestion);
-  if (app.ui.messageBox(question, u"Dovevar", UiPort::BoxStyle::kYesNo) == UiPort::kYes) {
-    app.runner.requestStop(StopRequest::kNow);
-  }
+  askDuringRun(app, RunQuestion::kStopNow, OwnText::kStopNowQuestion, [&app] {
+    if (app.runner.running()) app.runner.requestStop(StopRequest::kNow);
+  });
 }
 
 void askToCloseDuringRun(AppState& app) {
-  const std::u16string_view question = ownText(app.settings.moji_type, OwnText::kCloseDuringRun);
-  if (app.ui.messageBox(question, u"Dovevar", UiPort::BoxStyle::kYesNo) != UiPort::kYes) return;
-  // A timer run goes on inside the box and may have ended meanwhile: then nothing is left
-  // to wait for, and a flag left behind would close the window at some later run.
-  if (!app.runner.running()) {
-    DestroyWindow(app.mainWindow);
-    return;
-  }
-  app.closeAfterRun = true;
-  app.runner.requestStop(app.runner.runningPerRow() ? StopRequest::kAfterCurrent : StopRequest::kNow);
+  askDuringRun(app, RunQuestion::kClose, OwnText::kCloseDuringRun, [&app] {
+    // The run may have ended while the question was open: then nothing is left to wait
+    // for, and a flag left behind would close the window at some later run.
+    if (!app.runner.running()) {
+      DestroyWindow(app.mainWindow);
+      return;
+    }
+    app.closeAfterRun = true;
+    app.runner.requestStop(app.runner.runningPerRow() ? StopRequest::kAfterCurrent : StopRequest::kNow);
+  });
 }
 
 void tellReportFailure(AppState& app) {

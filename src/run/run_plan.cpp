@@ -55,7 +55,9 @@ RunPlan planRun(const ScriptSet& set, const DrawingList& list, RowChoice choice)
   if (choice != RowChoice::kAll && list.nextSelectedRow(-1) >= 0) {
     plan.takesSelection = true;
     plan.rows.reserve(static_cast<std::size_t>(list.selectedCount()));
-    for (int r = list.nextSelectedRow(-1); r >= 0; r = list.nextSelectedRow(r)) plan.rows.push_back(rowOf(columns, list, r));
+    for (int r = list.nextSelectedRow(-1); r >= 0; r = list.nextSelectedRow(r)) {
+      plan.rows.push_back(rowOf(columns, list, r));
+    }
   } else if (choice != RowChoice::kSelected) {
     plan.rows.reserve(static_cast<std::size_t>(list.rowCount()));
     for (int r = 0; r < list.rowCount(); ++r) plan.rows.push_back(rowOf(columns, list, r));

@@ -92,6 +92,10 @@ void MainCommands::openManual() {
   ShellExecuteW(app_.mainWindow, L"open", toWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+void MainCommands::showVersion() {
+  showVersionDialog(app_.instance, app_.mainWindow, app_.messages, app_.runner.running());
+}
+
 void MainCommands::exitOrAsk() {
   if (app_.runner.running()) {
     askToCloseDuringRun(app_);
@@ -223,7 +227,7 @@ MainCommands::Handler MainCommands::handlerOf(Operation operation) {
     case kShowRunScript: return [](C& c) { c.app_.runner.showExecutedScript(); };
     case kSaveScriptOfAllRows: return [](C& c) { c.saveScript(RowChoice::kAll); };
     case kSaveScriptOfSelectedRows: return [](C& c) { c.saveScript(RowChoice::kSelected); };
-    case kVersionDialog: return [](C& c) { showVersionDialog(c.app_.instance, c.app_.mainWindow, c.app_.messages, c.app_.runner.running()); };
+    case kVersionDialog: return [](C& c) { c.showVersion(); };
     case kAboutWindow: return [](C& c) { showAboutWindow(c.app_.instance, c.app_.mainWindow, c.app_.messages); };
     case kFamilyWindow: return [](C& c) { showFamilyWindow(c.app_.instance, c.app_.mainWindow); };
     case kCollectFolderDwg: return [](C& c) { c.collect(&Collection::collectFolder, DrawingType::kDwg); };

@@ -37,6 +37,8 @@ class MainCommands : public CommandHost {
   const ScriptSet& currentSet() const;
   void changeLanguage();
   void openManual();
+  // During a run the version dialog does not hold the run up.
+  void showVersion();
   // Undo or Redo of the last step, said in the status bar.
   void takeStep(StepDirection direction);
   void exitOrAsk();

@@ -25,10 +25,12 @@ const ScriptSet& currentSet(const AppState& app) {
 
 CheckSources checkSources(AppState& app) { return {app.printers, app.files, app.settings.ctb_file}; }
 
-void showCheckDialog(AppState& app, CheckDialogMode mode, const std::vector<CheckProblem>& problems,
-                     int rowsChecked, CheckAnswer& answer) {
-  answer = runCheckDialog(app.instance, app.mainWindow, mode, {problems, rowsChecked}, app.list, app.messages);
+CheckAnswer showCheckDialog(AppState& app, CheckDialogMode mode, const std::vector<CheckProblem>& problems,
+                            int rowsChecked) {
+  const CheckAnswer answer =
+      runCheckDialog(app.instance, app.mainWindow, mode, {problems, rowsChecked}, app.list, app.messages);
   app.listView.showRows();
+  return answer;
 }
 
 // The extras file is read again before every run, so that a change to it counts at once;
@@ -47,8 +49,7 @@ bool checkedBeforeRun(AppState& app, const RunPlan& plan) {
         return checkSources(app);
       },
       [&](const std::vector<CheckProblem>& problems, int rowsChecked) {
-        CheckAnswer answer;
-        showCheckDialog(app, CheckDialogMode::kBeforeRun, problems, rowsChecked, answer);
+        const CheckAnswer answer = showCheckDialog(app, CheckDialogMode::kBeforeRun, problems, rowsChecked);
         if (answer.rowsSelected) problemRows = rowsWithProblems(problems);
         return answer.runAnyway;
       });
@@ -177,9 +178,8 @@ void tellReportFailure(AppState& app) {
 
 void checkList(AppState& app) {
   const RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
-  CheckAnswer answer;
   showCheckDialog(app, CheckDialogMode::kReport, checkRows(currentSet(app), app.list, plan, checkSources(app)),
-                  static_cast<int>(plan.rows.size()), answer);
+                  static_cast<int>(plan.rows.size()));
 }
 
 // The report opens in the program the system gives .csv files.

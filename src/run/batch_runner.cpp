@@ -8,6 +8,7 @@
 #include "store/text_ids.h"
 
 namespace dovevar {
+
 std::u16string cadCommandLine(std::u16string_view scriptPath) {
   std::u16string line = u" /b \"";
   line.append(scriptPath);

@@ -90,30 +90,16 @@ TEST(CommandTable, ToolbarTwinsDifferWhereTheMenuAsksAndTheButtonActs) {
 // the dialogs that change no row and the selection are none. A toolbar twin makes the step
 // of its menu command.
 TEST(CommandTable, CommandsThatChangeTheListAreUndoStepsOfTheirKind) {
+  using enum StepKind;
   const std::map<int, std::optional<StepKind>> steps = {
-      {IDM_DELETE_SELECTED, StepKind::kDelete},
-      {IDM_TB_DELETE, StepKind::kDelete},
-      {IDM_DELETE_ALL, StepKind::kDelete},
-      {IDM_COLLECT_FOLDER_DXF, StepKind::kCollection},
-      {IDM_TB_COLLECT_TREE_DWG, StepKind::kCollection},
-      {IDM_PICK_DWG, StepKind::kCollection},
-      {IDM_TB_FOLDER_SELECT, StepKind::kCollection},
-      {IDM_APPLY_FILE_NAME_RULES, StepKind::kFileNameRules},
-      {IDM_TB_EDIT_ROW, StepKind::kLineEdit},
-      {IDM_TB_EDIT_COLUMN, StepKind::kColumnEdit},
-      {IDM_TB_PASTE_ROW, StepKind::kPaste},
-      {IDM_ADD_ROWS_50, StepKind::kAddRows},
-      {IDM_TB_MOVE_ROW_DOWN, StepKind::kMoveRow},
-      {IDM_LAYOUT_NUMBERS, StepKind::kLayoutNumbers},
-      {IDM_LOAD_LIST, StepKind::kListLoad},
-      {IDM_INITIAL_VALUES, std::nullopt},
-      {IDM_SELECT_ALL, std::nullopt},
-      {IDM_SEARCH, std::nullopt},
-      {IDM_TB_COPY_ROW, std::nullopt},
-      {IDM_FILE_NAME_RULES, std::nullopt},
-      {IDM_SCRIPT_SELECTION, std::nullopt},
-      {IDM_UNDO, std::nullopt},
-      {IDM_REDO, std::nullopt},
+      {IDM_DELETE_SELECTED, kDelete},        {IDM_TB_DELETE, kDelete},          {IDM_DELETE_ALL, kDelete},
+      {IDM_COLLECT_FOLDER_DXF, kCollection}, {IDM_TB_COLLECT_TREE_DWG, kCollection}, {IDM_PICK_DWG, kCollection},
+      {IDM_TB_FOLDER_SELECT, kCollection},   {IDM_APPLY_FILE_NAME_RULES, kFileNameRules},
+      {IDM_TB_EDIT_ROW, kLineEdit},          {IDM_TB_EDIT_COLUMN, kColumnEdit}, {IDM_TB_PASTE_ROW, kPaste},
+      {IDM_ADD_ROWS_50, kAddRows},           {IDM_TB_MOVE_ROW_DOWN, kMoveRow},  {IDM_LAYOUT_NUMBERS, kLayoutNumbers},
+      {IDM_LOAD_LIST, kListLoad},            {IDM_INITIAL_VALUES, std::nullopt}, {IDM_SELECT_ALL, std::nullopt},
+      {IDM_SEARCH, std::nullopt},            {IDM_TB_COPY_ROW, std::nullopt},   {IDM_FILE_NAME_RULES, std::nullopt},
+      {IDM_SCRIPT_SELECTION, std::nullopt},  {IDM_UNDO, std::nullopt},          {IDM_REDO, std::nullopt},
       {IDM_SELECT_FAILED_ROWS, std::nullopt},
   };
   for (const auto& [id, step] : steps) EXPECT_EQ(findCommand(id)->step, step) << id;

@@ -37,7 +37,6 @@ bool Runner::run(const std::vector<Step>& steps, std::wstring& report) {
   return true;
 }
 
-// Polls `check` until it holds or the time-out passes; `saw` tells the last state.
 bool Runner::poll(const std::function<bool(std::wstring& saw)>& check, std::wstring& failure,
           const std::wstring& expected) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs_;
@@ -51,7 +50,6 @@ bool Runner::poll(const std::function<bool(std::wstring& saw)>& check, std::wstr
   return false;
 }
 
-// Holds when `check` stays true for the settle time: for things that must not appear.
 bool Runner::stays(const std::function<bool(std::wstring& saw)>& check, std::wstring& failure,
            const std::wstring& expected) {
   const ULONGLONG deadline = GetTickCount64() + kSettleMs;
@@ -77,7 +75,6 @@ HWND Runner::mainWindowChild(const wchar_t* className) const {
   return main != nullptr ? findChildByClass(main, className) : nullptr;
 }
 
-// The Drawing list, or the list view of the current dialog after "use-list ID".
 HWND Runner::listView() const {
   if (dialogListId_ != 0) return dialog_ != nullptr ? GetDlgItem(dialog_, dialogListId_) : nullptr;
   return mainWindowChild(WC_LISTVIEWW);
@@ -102,8 +99,6 @@ std::wstring Runner::listSummary() const {
   return std::to_wstring(rows) + L" rows";
 }
 
-// A modal box or dialog of the process matched by title (and the static text of a
-// message box when given); "*" matches anything.
 bool Runner::findDialog(const std::wstring& title, const std::wstring* text, HWND& found) {
   for (const WindowInfo& window : target_.topWindows()) {
     if (window.className != L"#32770") continue;
@@ -119,7 +114,6 @@ bool Runner::findDialog(const std::wstring& title, const std::wstring* text, HWN
   return false;
 }
 
-// For the steps that act on the current dialog itself rather than on one of its controls.
 bool Runner::haveDialog(std::wstring& failure) const {
   if (dialog_ != nullptr && IsWindow(dialog_)) return true;
   failure = L"no current dialog";
@@ -283,9 +277,6 @@ bool Runner::setTimeout(const Words& w, std::wstring&) {
   return true;
 }
 
-// The dialog a press or close was posted to may still be on screen for a moment: the
-// next expect-box or expect-dialog passes it over for a second, so that it finds the
-// box that comes next, not the one that is going.
 void Runner::leaving(HWND dialog) {
   leaving_ = dialog;
   leftAt_ = GetTickCount64();
@@ -296,8 +287,6 @@ bool Runner::setMark(const Words&, std::wstring&) {
   return true;
 }
 
-// wait-until MS: MS after the last start or mark, for the phases of an animation
-// that runs on its own clock.
 bool Runner::waitUntil(const Words& w, std::wstring&) {
   const ULONGLONG until = mark_ + static_cast<ULONGLONG>(toNumber(w[1]));
   const ULONGLONG now = GetTickCount64();
@@ -305,7 +294,6 @@ bool Runner::waitUntil(const Words& w, std::wstring&) {
   return true;
 }
 
-// expect-elapsed MS: no more than MS since the last start or mark; the figure is logged.
 bool Runner::expectElapsed(const Words& w, std::wstring& failure) {
   const ULONGLONG took = GetTickCount64() - mark_;
   note_ = L"took " + std::to_wstring(took) + L" ms";

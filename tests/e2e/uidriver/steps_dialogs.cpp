@@ -15,7 +15,6 @@ bool Runner::expectDialog(const Words& w, std::wstring& failure) {
       failure, L"a box titled " + quoted(w[1]) + (text ? L" saying " + quoted(*text) : L""));
 }
 
-// Nothing but the current dialog, while it is open.
 bool Runner::expectNoBox(const Words&, std::wstring& failure) {
   return stays(
       [&](std::wstring& saw) {
@@ -28,15 +27,12 @@ bool Runner::expectNoBox(const Words&, std::wstring& failure) {
       failure, L"no box or dialog but the current one");
 }
 
-// The main window's own controls (the cell editors) become the current dialog's.
 bool Runner::useMainWindow(const Words&, std::wstring& failure) {
   dialog_ = mainWindow();
   if (dialog_ == nullptr) failure = L"no main window";
   return dialog_ != nullptr;
 }
 
-// expect-control ID [TEXT]: the current dialog has the control (showing TEXT);
-// expect-no-control ID: it has none (any more).
 bool Runner::expectControl(const Words& w, std::wstring& failure) {
   if (!haveDialog(failure)) return false;
   const bool wanted = w[0] == L"expect-control";
@@ -105,7 +101,6 @@ bool Runner::selectCombo(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// click-list-item ID INDEX: a click on an item of a list box of the current dialog.
 bool Runner::clickListItem(const Words& w, std::wstring& failure) {
   HWND listBox = dialogControl(w[1], failure);
   RECT rect = {};
@@ -118,7 +113,6 @@ bool Runner::clickListItem(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// expect-list-box ID A|B|C: the items of a list box of the current dialog ("-": none).
 bool Runner::expectListBox(const Words& w, std::wstring& failure) {
   HWND listBox = dialogControl(w[1], failure);
   auto items = [&](std::wstring& saw) {
@@ -131,7 +125,6 @@ bool Runner::expectListBox(const Words& w, std::wstring& failure) {
   return listBox != nullptr && poll(items, failure, w[2]);
 }
 
-// expect-checked ID 0|1: a check box of the current dialog.
 bool Runner::expectChecked(const Words& w, std::wstring& failure) {
   HWND box = dialogControl(w[1], failure);
   return box != nullptr && poll(
@@ -144,8 +137,6 @@ bool Runner::expectChecked(const Words& w, std::wstring& failure) {
                                failure, L"check state " + w[2]);
 }
 
-// browse-select PATH: the folder browser of the current dialog selects PATH, as its
-// owner may ask it to; the user then confirms with `press ok`.
 bool Runner::browseSelect(const Words& w, std::wstring& failure) {
   if (!haveDialog(failure)) return false;
   // The browser may still be filling its tree when it shows, and then forgets a
@@ -162,7 +153,6 @@ bool Runner::browseSelect(const Words& w, std::wstring& failure) {
       failure, L"the folder " + path + L" selected");
 }
 
-// expect-control-rect ID X Y WIDTH HEIGHT: a control's place in its dialog's client area.
 bool Runner::expectControlRect(const Words& w, std::wstring& failure) {
   const std::wstring expected = w[2] + L"," + w[3] + L" " + w[4] + L"x" + w[5];
   return poll(
@@ -177,8 +167,6 @@ bool Runner::expectControlRect(const Words& w, std::wstring& failure) {
       failure, expected);
 }
 
-// expect-no-overlap: no two visible controls of the current dialog overlap, but where
-// one holds the other whole (a group box and its buttons).
 bool Runner::expectNoOverlap(const Words&, std::wstring& failure) {
   if (!haveDialog(failure)) return false;
   std::vector<std::pair<HWND, RECT>> controls;
@@ -210,8 +198,6 @@ RECT Runner::rectInDialog(HWND control) const {
   return place;
 }
 
-// set-edit-names ID PREFIX COUNT: the names quoted one after another, as a user types
-// many names into the file picker.
 bool Runner::setEditNames(const Words& w, std::wstring& failure) {
   std::wstring text;
   for (const std::wstring& name : numberedDrawings(w[2], w[3])) text += (text.empty() ? L"\"" : L" \"") + name + L"\"";

@@ -18,8 +18,6 @@ bool Runner::expectFile(const Words& w, std::wstring& failure) {
   return wanted ? poll(exists, failure, expected) : stays(exists, failure, expected);
 }
 
-// expect-gone PATH: a file or folder that another program removes (an uninstaller
-// that finishes after its first process has ended) is gone within the time-out.
 bool Runner::expectGone(const Words& w, std::wstring& failure) {
   return poll(
       [&](std::wstring& saw) {
@@ -29,8 +27,6 @@ bool Runner::expectGone(const Words& w, std::wstring& failure) {
       failure, w[1] + L" gone");
 }
 
-// The file (UTF-16 with byte-order mark, or UTF-8) against the lines of an expected
-// file, whose ${NAME}s are expanded too.
 bool Runner::expectFileText(const Words& w, std::wstring& failure) {
   const std::wstring path = toWindowsPath(w[1]);
   bool found = false;
@@ -58,8 +54,6 @@ bool Runner::expectFileText(const Words& w, std::wstring& failure) {
       failure, L"the lines of " + w[2] + L" in " + path);
 }
 
-// expect-csv PATH EXPECTED: a UTF-8 CSV file with byte-order mark, read as a
-// spreadsheet reads it, against an expected CSV whose cells "*" match anything.
 bool Runner::expectCsv(const Words& w, std::wstring& failure) {
   const std::wstring path = toWindowsPath(w[1]);
   bool found = false;
@@ -81,8 +75,6 @@ bool Runner::expectCsv(const Words& w, std::wstring& failure) {
       failure, L"the records of " + w[2] + L" in " + path);
 }
 
-// A fixture: UTF-16 with byte-order mark, as Dovevar writes its files, or the
-// forms it must refuse: utf8, or utf16-without-mark.
 bool Runner::writeFile(const Words& w, std::wstring& failure) {
   const std::u16string text(w[2].begin(), w[2].end());
   const std::wstring form = w.size() > 3 ? w[3] : L"utf16";
@@ -93,8 +85,6 @@ bool Runner::writeFile(const Words& w, std::wstring& failure) {
   return writeBytes(toWindowsPath(w[1]), bytes, failure);
 }
 
-// fixture NAME PATH: a file of tests/e2e/fixtures/ written where the program reads it,
-// its ${...} replaced, as UTF-16 with byte-order mark and CR LF line ends.
 bool Runner::writeFixture(const Words& w, std::wstring& failure) {
   std::wstring path;
   if (!expandVariables(L"${FIXTURES}\\" + w[1], variables_, path, failure)) return false;
@@ -114,7 +104,6 @@ bool Runner::writeFixture(const Words& w, std::wstring& failure) {
   return writeBytes(toWindowsPath(w[2]), "\xFF\xFE" + dovevar::toUtf16LeBytes(text16), failure);
 }
 
-// The names PREFIX001.dwg to PREFIX<COUNT>.dwg, for many drawings at once.
 std::vector<std::wstring> Runner::numberedDrawings(const std::wstring& prefix, const std::wstring& count) {
   std::vector<std::wstring> names;
   wchar_t number[16] = {};
@@ -125,7 +114,6 @@ std::vector<std::wstring> Runner::numberedDrawings(const std::wstring& prefix, c
   return names;
 }
 
-// write-drawings FOLDER PREFIX COUNT: empty drawings to pick or collect.
 bool Runner::writeDrawings(const Words& w, std::wstring& failure) {
   for (const std::wstring& name : numberedDrawings(w[2], w[3])) {
     if (!writeBytes(toWindowsPath(w[1]) + L"\\" + name, "", failure)) return false;
@@ -133,7 +121,6 @@ bool Runner::writeDrawings(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// set-file-time PATH "YYYY/MM/DD HH:MM": the file's last write, in local time.
 bool Runner::setFileTime(const Words& w, std::wstring& failure) {
   SYSTEMTIME local = {};
   if (swscanf(w[2].c_str(), L"%hu/%hu/%hu %hu:%hu", &local.wYear, &local.wMonth, &local.wDay,
@@ -155,7 +142,6 @@ bool Runner::setFileTime(const Words& w, std::wstring& failure) {
   return set;
 }
 
-// make-folder PATH: the folder and the folders above it.
 bool Runner::makeFolder(const Words& w, std::wstring& failure) {
   const std::wstring path = toWindowsPath(w[1]);
   for (size_t slash = path.find(L'\\', 3); ; slash = path.find(L'\\', slash + 1)) {
@@ -168,7 +154,6 @@ bool Runner::makeFolder(const Words& w, std::wstring& failure) {
   return false;
 }
 
-// remove-folder PATH: a folder and all it holds, gone (or never there).
 bool Runner::removeFolder(const Words& w, std::wstring& failure) {
   std::wstring from = toWindowsPath(w[1]) + L'\0' + L'\0';  // a list of one, ended twice
   SHFILEOPSTRUCTW operation = {};
@@ -187,8 +172,6 @@ bool Runner::copyFile(const Words& w, std::wstring& failure) {
   return false;
 }
 
-// copy-files FROM TO PATTERN: every file of FROM matching PATTERN (e.g. the UI
-// text file and the starter script sets beside the program).
 bool Runner::copyFiles(const Words& w, std::wstring& failure) {
   const std::wstring from = toWindowsPath(w[1]);
   const std::wstring to = toWindowsPath(w[2]);
@@ -209,7 +192,6 @@ bool Runner::copyFiles(const Words& w, std::wstring& failure) {
   return copied;
 }
 
-// Some line of the file (UTF-16 or UTF-8) is exactly this text.
 bool Runner::fileHasLine(const std::wstring& path, const std::wstring& line, std::wstring& saw) {
   bool exists = false;
   const Words lines = textLines(readTextFile(path, exists));
@@ -230,7 +212,6 @@ bool Runner::expectNoFileLine(const Words& w, std::wstring& failure) {
                L"no line " + quoted(w[2]) + L" in " + path);
 }
 
-// Opens the file without sharing and keeps it open, as another program may.
 bool Runner::holdFile(const Words& w, std::wstring& failure) {
   HANDLE file = CreateFileW(toWindowsPath(w[1]).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -252,7 +233,6 @@ bool Runner::releaseFile(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// Exactly these file names, sorted and joined by |, "-" for none.
 bool Runner::expectFolderFiles(const Words& w, std::wstring& failure) {
   return poll(
       [&](std::wstring& saw) {
@@ -262,8 +242,6 @@ bool Runner::expectFolderFiles(const Words& w, std::wstring& failure) {
       failure, w[2]);
 }
 
-// write-list-file PATH SET ROWS COLUMNS: a List file of ROWS full rows, its file
-// names and numbers shuffled so that sorting them has work to do.
 bool Runner::writeListFile(const Words& w, std::wstring& failure) {
   return writeBytes(toWindowsPath(w[1]),
                     "\xFF\xFE" + dovevar::toUtf16LeBytes(generatedListFile(toNumber(w[2]), toNumber(w[3]),
@@ -271,7 +249,6 @@ bool Runner::writeListFile(const Words& w, std::wstring& failure) {
                     failure);
 }
 
-// unzip ZIP FOLDER: a downloaded archive unpacked into a folder, as a user would.
 bool Runner::unzipArchive(const Words& w, std::wstring& failure) {
   return runUnixProgram(L"unzip", L"-q -o \"" + toUnixPath(toWindowsPath(w[1])) + L"\" -d \"" +
                                       toUnixPath(toWindowsPath(w[2])) + L"\"",

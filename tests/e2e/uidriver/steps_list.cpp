@@ -85,8 +85,6 @@ bool Runner::clickHeader(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// drop-files PATH...: the paths dragged from this process and dropped onto the Drawing
-// list, taken as a copy; drop-refused PATH...: the same drop, which the list refuses.
 bool Runner::dropOntoList(const Words& w, std::wstring& failure) {
   HWND list = listView();
   DWORD effect = DROPEFFECT_NONE;
@@ -100,7 +98,6 @@ bool Runner::dropOntoList(const Words& w, std::wstring& failure) {
   return wanted;
 }
 
-// set-column-width COL WIDTH: a column of the list sized, as a drag of its header's edge ends.
 bool Runner::setColumnWidth(const Words& w, std::wstring& failure) {
   HWND list = listView();
   if (list == nullptr || !SendMessageW(list, LVM_SETCOLUMNWIDTH, toNumber(w[1]), MAKELPARAM(toNumber(w[2]), 0))) {
@@ -110,7 +107,6 @@ bool Runner::setColumnWidth(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// expect-column-widths A|B|C: the widths of the list's columns, in pixels as shown.
 bool Runner::expectColumnWidths(const Words& w, std::wstring& failure) {
   return poll(
       [&](std::wstring& saw) {

@@ -27,8 +27,6 @@ bool Runner::closeMainWindow(const Words&, std::wstring& failure) {
   return true;
 }
 
-// What Windows does at log-off or restart: the query, the notice, and the end of the
-// process right after. Each must be answered within five seconds.
 bool Runner::endSession(const Words&, std::wstring& failure) {
   HWND main = mainWindow();
   if (main == nullptr) {
@@ -52,7 +50,6 @@ bool Runner::endSession(const Words&, std::wstring& failure) {
   return true;
 }
 
-// Task Manager's End task, or a crash: the process ends without a word to its windows.
 bool Runner::endTask(const Words&, std::wstring& failure) {
   if (!target_.running()) {
     failure = L"no program to end";
@@ -73,7 +70,6 @@ bool Runner::expectExit(const Words& w, std::wstring& failure) {
       failure, L"exit code " + w[1]);
 }
 
-// A visible window of any process whose title holds the text (Notepad, say).
 bool Runner::expectOtherWindow(const Words& w, std::wstring& failure) {
   return poll(
       [&](std::wstring& saw) {
@@ -83,22 +79,16 @@ bool Runner::expectOtherWindow(const Words& w, std::wstring& failure) {
       failure, L"a window titled with " + quoted(w[1]));
 }
 
-// Ends every process of the job with the given image name (a CAD stand-in that
-// was told never to end).
 bool Runner::endProcess(const Words& w, std::wstring& failure) {
   return target_.endProcessesNamed(w[1], failure);
 }
 
-// run EXIT APPLICATION COMMAND-LINE [FOLDER]: starts a program the way Dovevar starts
-// the CAD application (application name plus a raw command line), in FOLDER when
-// given, and waits for it.
 bool Runner::runAndExpectExit(const Words& w, std::wstring& failure) {
   const HANDLE process =
       startProgram(toWindowsPath(w[2]), w[3], w.size() > 4 ? toWindowsPath(w[4]) : L"", failure);
   return process != nullptr && expectProgramExit(process, toNumber(w[1]), failure);
 }
 
-// run-later APP CMDLINE [FOLDER]: as run, but its exit is expected by expect-later-exit.
 bool Runner::runLater(const Words& w, std::wstring& failure) {
   later_ = startProgram(toWindowsPath(w[1]), w[2], w.size() > 3 ? toWindowsPath(w[3]) : L"", failure);
   return later_ != nullptr;
@@ -113,7 +103,6 @@ bool Runner::expectLaterExit(const Words& w, std::wstring& failure) {
   return expectProgramExit(process, toNumber(w[1]), failure);
 }
 
-// start-shortcut LNK: starts the shortcut's target in its working folder.
 bool Runner::startShortcut(const Words& w, std::wstring& failure) {
   std::wstring exe, folder;
   if (!readShortcut(w[1], exe, folder, failure)) return false;

@@ -34,7 +34,6 @@ bool Runner::pressKey(const Words& w, std::wstring& failure) {
   return sendKeys(w[1], failure);
 }
 
-// resize WIDTH HEIGHT: the main window's outer size, as a user drags it.
 bool Runner::resize(const Words& w, std::wstring& failure) {
   HWND main = mainWindow();
   if (main == nullptr || !SetWindowPos(main, nullptr, 0, 0, toNumber(w[1]), toNumber(w[2]),
@@ -45,8 +44,6 @@ bool Runner::resize(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// expect-list-layout X Y RIGHT-MARGIN BOTTOM-MARGIN: the Drawing list's place in
-// the main window's client area.
 bool Runner::expectListLayout(const Words& w, std::wstring& failure) {
   const std::wstring expected = w[1] + L"," + w[2] + L" to client width - " + w[3] +
                                 L", client height - " + w[4];
@@ -68,7 +65,6 @@ bool Runner::expectListLayout(const Words& w, std::wstring& failure) {
       failure, expected);
 }
 
-// dpi N: the screen is at N DPI (run-scenario.sh set it before the driver started).
 bool Runner::expectScreenDpi(const Words& w, std::wstring& failure) {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -78,7 +74,6 @@ bool Runner::expectScreenDpi(const Words& w, std::wstring& failure) {
   return false;
 }
 
-// place X Y WIDTH HEIGHT: the main window moved and sized, as a user drags it.
 bool Runner::placeMainWindow(const Words& w, std::wstring& failure) {
   HWND main = mainWindow();
   if (main == nullptr || !SetWindowPos(main, nullptr, toNumber(w[1]), toNumber(w[2]), toNumber(w[3]),
@@ -89,9 +84,6 @@ bool Runner::placeMainWindow(const Words& w, std::wstring& failure) {
   return true;
 }
 
-// expect-window-place X Y WIDTH HEIGHT normal|maximized: the main window's place when
-// not maximized, and whether it is; X "*" for any place (Wine gives a maximized
-// window's own rectangle as its normal place).
 bool Runner::expectWindowPlace(const Words& w, std::wstring& failure) {
   const bool anyPlace = w[1] == L"*";
   const std::wstring expected = anyPlace ? w[5] : w[1] + L"," + w[2] + L" " + w[3] + L"x" + w[4] + L" " + w[5];
@@ -111,7 +103,6 @@ bool Runner::expectWindowPlace(const Words& w, std::wstring& failure) {
       failure, expected);
 }
 
-// maximize: the main window's maximize box.
 bool Runner::maximizeMainWindow(const Words&, std::wstring& failure) {
   HWND main = mainWindow();
   if (main == nullptr) return (failure = L"no main window"), false;
@@ -119,8 +110,6 @@ bool Runner::maximizeMainWindow(const Words&, std::wstring& failure) {
   return true;
 }
 
-// move-to-dpi N: what Windows tells the main window when it moves onto a monitor of N
-// DPI, with its size at N DPI as the place offered.
 bool Runner::moveToDpi(const Words& w, std::wstring& failure) {
   HWND main = mainWindow();
   RECT place = {};
@@ -158,9 +147,6 @@ bool Runner::expectStatus(const Words& w, std::wstring& failure) {
       failure, quoted(w[2]));
 }
 
-// expect-menu ID EXPECTED: menu resource ID of the exe, one line per entry
-// (popups flush left, their entries indented, "-" for a separator, ids in
-// brackets), against the lines of an expected file.
 bool Runner::expectMenu(const Words& w, std::wstring& failure) {
   bool found = false;
   const Words expected = textLines(readTextFile(toWindowsPath(w[2]), found));
@@ -176,7 +162,6 @@ bool Runner::expectMenu(const Words& w, std::wstring& failure) {
   return false;
 }
 
-// expect-responsive MS: the main window answers a message within MS.
 bool Runner::expectResponsive(const Words& w, std::wstring& failure) {
   HWND main = mainWindow();
   const ULONGLONG began = GetTickCount64();
@@ -190,8 +175,6 @@ bool Runner::expectResponsive(const Words& w, std::wstring& failure) {
   return false;
 }
 
-// screenshot PATH [window]: the whole display, or only the current dialog (the main
-// window when there is none), for the manual.
 bool Runner::takeScreenshot(const Words& w, std::wstring& failure) {
   // A window that has just opened may still be painting its controls; the picture
   // is for people, no check depends on it, so it may wait a moment for them.

@@ -30,6 +30,23 @@ std::string csvField(std::string text, bool mayLookLikeFormula) {
 
 std::string number(std::int64_t value) { return std::to_string(value); }
 
+std::string_view headerText() { return kRunReportHeader.substr(0, kRunReportHeader.size() - 2); }
+
+// The file's lines without their line ends (CR LF or LF), the byte-order mark off the
+// first; a last line without a line end is a line.
+std::vector<std::string_view> lineTexts(std::string_view bytes) {
+  std::vector<std::string_view> texts;
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  while (!bytes.empty()) {
+    const std::size_t lf = std::min(bytes.find('\n'), bytes.size());
+    std::string_view line = bytes.substr(0, lf);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    texts.push_back(line);
+    bytes.remove_prefix(std::min(lf + 1, bytes.size()));
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> reportFields(std::string_view line) {
@@ -51,7 +68,11 @@ std::vector<std::string> reportFields(std::string_view line) {
   return fields;
 }
 
-std::u16string keptAsidePath(const std::u16string& path) { return taggedFilePath(path, u"old"); }
+std::u16string keptAsidePath(FileSystem& files, const std::u16string& path) {
+  std::u16string aside = taggedFilePath(path, u"old");
+  for (int n = 2; files.exists(aside); ++n) aside = taggedFilePath(path, u"old." + decimalText(n));
+  return aside;
+}
 
 std::string_view outcomeWord(RowOutcome outcome) {
   switch (outcome) {
@@ -111,19 +132,18 @@ PortResult RunReport::readAndReplace() {
   const FileSystem::ReadOutcome read = files_.readFile(path_, false, bytes);
   if (read == FileSystem::ReadResult::kFailed) return PortResult::failure(read.error);
   std::deque<std::string> lines;
-  const std::string head = std::string(kByteOrderMark) + std::string(kRunReportHeader);
+  std::vector<std::string_view> old;
+  if (read == FileSystem::ReadResult::kRead) old = lineTexts(bytes);
+  const bool ours = !old.empty() && old[0] == headerText();
   // A file of another shape (saved over by a spreadsheet program, say) is not a report of
-  // ours to continue: it is kept beside, and the report begins afresh.
-  if (read == FileSystem::ReadResult::kRead && !bytes.empty() && !bytes.starts_with(head)) {
-    if (PortResult keptAside = files_.replaceFile(keptAsidePath(path_), bytes); !keptAside) return keptAside;
+  // ours to continue: it is kept beside, under a name no earlier one has, and the report
+  // begins afresh.
+  if (read == FileSystem::ReadResult::kRead && !bytes.empty() && !ours) {
+    if (PortResult keptAside = files_.replaceFile(keptAsidePath(files_, path_), bytes); !keptAside) return keptAside;
   }
-  if (read == FileSystem::ReadResult::kRead && bytes.starts_with(head)) {
-    for (std::size_t at = head.size(); at < bytes.size();) {
-      std::size_t end = bytes.find("\r\n", at);
-      if (end == std::string::npos) break;  // a cut last line is dropped
-      lines.push_back(bytes.substr(at, end + 2 - at));
-      at = end + 2;
-    }
+  // Lines ended by LF alone (a script's or an editor's) are written back with CR LF.
+  if (ours) {
+    for (std::size_t at = 1; at < old.size(); ++at) lines.push_back(std::string(old[at]) + "\r\n");
   }
   // The lines in the file go before the ones added since the last flush.
   for (const std::string& line : pending_) lines.push_back(line);

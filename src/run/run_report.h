@@ -61,8 +61,9 @@ std::string reportLine(const ReportRow& row);
 // their quotes, doubled quotes inside them become one.
 std::vector<std::string> reportFields(std::string_view line);
 
-// Where a file of another shape under the report's name is kept: "Dovevar-runs.old.csv".
-std::u16string keptAsidePath(const std::u16string& path);
+// Where a file of another shape under the report's name is kept: "Dovevar-runs.old.csv",
+// or "Dovevar-runs.old.2.csv", ".old.3.csv", ... when the earlier names are taken.
+std::u16string keptAsidePath(FileSystem& files, const std::u16string& path);
 
 class RunReport {
  public:

@@ -14,6 +14,13 @@ bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 namespace {
 
+// A line as its parser sees it: without the CR of a CR LF (an LF alone ends a line as
+// well), cut at the limit.
+std::u16string_view withoutCr(std::u16string_view line, size_t lineLimit) {
+  if (line.ends_with(u'\r')) line.remove_suffix(1);
+  return line.substr(0, std::min(line.size(), lineLimit));
+}
+
 // The lines of a text that comes in reads of kReadUnits units: `nextRead(buffer)` gives
 // the next read (it may use `buffer` for its units), empty at the end.
 template <typename NextRead>
@@ -30,13 +37,12 @@ void splitReads(NextRead&& nextRead, size_t lineLimit, const std::function<void(
     held.append(fresh);
     size_t lf;
     while ((lf = held.find(u'\n')) != std::u16string::npos) {
-      if (!cutting) {
-        const size_t length = lf == 0 ? 0 : lf - 1;
-        parseLine(std::u16string_view(held).substr(0, std::min(length, lineLimit)));
-      }
+      if (!cutting) parseLine(withoutCr(std::u16string_view(held).substr(0, lf), lineLimit));
       cutting = false;
       held.erase(0, lf + 1);
     }
+    // A last line without a line end, as an editor or a script may leave it, counts too.
+    if (chunk.empty() && !cutting && !held.empty()) parseLine(withoutCr(held, lineLimit));
     if (!cutting && held.size() > lineLimit + 1) {
       // A line longer than any the formats write: hand over its first part now and
       // skip the rest up to its line end, so memory stays bounded.

@@ -18,9 +18,7 @@ namespace dovevar {
 inline constexpr size_t kSettingsLineLimit = 303;
 
 // Cuts a file's text into the lines its parsers see:
-// - only text ended by LF counts: a last line without line end is never parsed;
-// - the code unit before each LF is taken for the CR and dropped, so a line ended
-//   by LF alone loses its last character;
+// - a line ends at CR LF or at LF alone, and a last line without a line end is a line;
 // - a U+0000 ends the text read so far: the rest of that 144-unit read is lost, as
 //   the stored files have always been read;
 // - a line longer than `lineLimit` is cut there and the reading goes on.

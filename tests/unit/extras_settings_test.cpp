@@ -23,7 +23,8 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
       {u"check_before_run=1\r\nwatchdog_seconds=120\r\n", false, {}},
       {u"check_before_run=2\r\nwatchdog_seconds=-5\r\n", true, {}},
       {u"watchdog_seconds=abc\r\nwatchdog_seconds=86401\r\n", true, {}},
-      {u"watchdog_seconds=9\r\nwatchdog_seconds=86400\r\ncheck_before_run=1", true, {false, 86400, 1, {}}},
+      {u"watchdog_seconds=9\r\nwatchdog_seconds=86400\r\ncheck_before_run=1", true, {true, 86400, 1, {}}},
+      {u"watchdog_seconds=30\ncad_at_once=3", true, {false, 30, 3, {}}},  // as an editor leaves it
       {u"cad_at_once=4\r\n", true, {false, 0, 4, {}}},
       {u"cad_at_once=8\r\ncad_at_once=9\r\n", true, {}},
       {u"cad_at_once=0\r\n", true, {}},

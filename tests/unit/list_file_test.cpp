@@ -133,8 +133,8 @@ TEST_F(ListFiles, ALongFirstRowReservesNoMoreThanTheCap) {
   EXPECT_LE(listFileBytes(list, 0).capacity(), kMostReserved);
 }
 
-// A damaged file, or one made to do harm: a lone CR stays out of the cell, the text
-// after a lone LF is no row, and lines of another shape are passed over.
+// A damaged file, or one made to do harm: a lone CR stays out of the cell, a lone LF ends
+// a line, and lines of another shape are passed over.
 TEST_F(ListFiles, ControlCharactersAndLinesOfAnotherShapeNeverBecomeCells) {
   files.putText(path, u"sprct_set=0\r\n0000,00=a.dwg\r\n0000,01=C:\\p\rquit\x01\r\n"
                       u"0001,00=b.dwg\nrm.dwg\r\n0001,02=\tkept\r\n"
@@ -143,7 +143,7 @@ TEST_F(ListFiles, ControlCharactersAndLinesOfAnotherShapeNeverBecomeCells) {
   const DrawingList read = readBack(set);
   ASSERT_EQ(read.rowCount(), 2);
   EXPECT_EQ(read.cell(0, 1), u"C:\\pquit");
-  EXPECT_EQ(read.cell(1, 0), u"b.dw") << "the unit before a lone LF is taken for a CR, as always";
+  EXPECT_EQ(read.cell(1, 0), u"b.dwg");
   EXPECT_EQ(read.cell(1, 2), u"\tkept");
 }
 

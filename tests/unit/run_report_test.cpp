@@ -85,10 +85,20 @@ TEST(RunReport, KeepsTheLastTenThousandLinesAndNeverReplacesAFileItCannotRead) {
   EXPECT_TRUE(lines.front().ends_with(",log,,1"));
   EXPECT_TRUE(lines.back().ends_with(",log,,10001"));
 
+  // A report whose lines end in LF alone (a script's) keeps them, written back with CR LF.
+  files.files[path] = "\xEF\xBB\xBFrun,kind,row,drawing,start,end,seconds,outcome,exit code,note\n"
+                      "2026-12-09 23:05:00,one run,,,,,,log,,a\nb,one run,,,,,,log,,b";
+  RunReport lf(files, path);
+  lf.add(logRow(3));
+  ASSERT_TRUE(lf.flush());
+  EXPECT_EQ(reportLines(files, path), (std::vector<std::string>{"2026-12-09 23:05:00,one run,,,,,,log,,a",
+                                                               "b,one run,,,,,,log,,b",
+                                                               "0000-00-00 00:00:00,one run,,,,,,log,,3"}));
+
   // A file of another shape under the name (saved over by a spreadsheet program) is kept
   // aside, and the report begins afresh; where it cannot be kept, nothing is replaced.
   const std::u16string aside = u"C:\\dv\\Dovevar-runs.old.csv";
-  EXPECT_EQ(keptAsidePath(path), aside);
+  EXPECT_EQ(keptAsidePath(files, path), aside);
   files.files[path] = "run;kind\r\n";
   files.unwritable.insert(aside);
   RunReport fresh(files, path);
@@ -99,6 +109,11 @@ TEST(RunReport, KeepsTheLastTenThousandLinesAndNeverReplacesAFileItCannotRead) {
   ASSERT_TRUE(fresh.flush());
   EXPECT_EQ(files.files[aside], "run;kind\r\n");
   EXPECT_EQ(reportLines(files, path).size(), 1u);
+  // The next one is kept under a name of its own.
+  files.files[path] = "saved over again";
+  ASSERT_TRUE(RunReport(files, path).flush());
+  EXPECT_EQ(files.files[aside], "run;kind\r\n");
+  EXPECT_EQ(files.files[u"C:\\dv\\Dovevar-runs.old.2.csv"], "saved over again");
 }
 
 }  // namespace

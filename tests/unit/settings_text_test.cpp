@@ -19,10 +19,10 @@ std::vector<std::u16string> splitAll(std::u16string_view text, size_t limit = kS
   return lines;
 }
 
-TEST(SettingsTextLines, LinesEndAtCrLfAndTheLastLineWithoutLineEndIsNeverParsed) {
-  EXPECT_EQ(splitAll(u"a=1\r\n\r\nb=2\r\nc=3"), (std::vector<std::u16string>{u"a=1", u"", u"b=2"}));
-  // The code unit before a bare LF is taken for the CR.
-  EXPECT_EQ(splitAll(u"key=value\nx\n"), (std::vector<std::u16string>{u"key=valu", u""}));
+TEST(SettingsTextLines, LinesEndAtCrLfOrLfAndTheLastLineNeedsNoLineEnd) {
+  EXPECT_EQ(splitAll(u"a=1\r\n\r\nb=2\r\nc=3"), (std::vector<std::u16string>{u"a=1", u"", u"b=2", u"c=3"}));
+  // As an editor or a script writes them: LF alone, mixed, a CR before the end of the text.
+  EXPECT_EQ(splitAll(u"key=value\nx\r\n\ny=\r"), (std::vector<std::u16string>{u"key=value", u"x", u"", u"y="}));
   EXPECT_TRUE(splitAll(u"").empty());
 }
 
@@ -50,9 +50,8 @@ TEST(SettingsTextLines, AZeroCodeUnitEndsTheTextOfItsRead) {
   std::u16string text = u"a=1\r\nb=2";
   text += u'\0';
   text += u"junk\r\n";
-  // The rest of the read after the zero is gone; "b=2" waits for a line end that a
-  // later read would have to bring.
-  EXPECT_EQ(splitAll(text), (std::vector<std::u16string>{u"a=1"}));
+  // The rest of the read after the zero is gone; "b=2" is the text's last line.
+  EXPECT_EQ(splitAll(text), (std::vector<std::u16string>{u"a=1", u"b=2"}));
 }
 
 // A file read chunk by chunk is the whole file or a failure: a read that fails part of

@@ -166,8 +166,7 @@ std::u16string drawingPath(std::u16string_view folder, std::u16string_view fileN
 
 ComposedScript composeWholeListScript(const ScriptSet& set, const DrawingList& list, const RunPlan& run,
                                       std::u16string_view endDrawing) {
-  const int rowCount = list.rowCount();
-  if (rowCount == 0) return refused(ScriptOutcome::kListEmpty);
+  if (list.rowCount() == 0) return refused(ScriptOutcome::kListEmpty);
   if (run.rows.empty()) return refused(ScriptOutcome::kNoSelection);
   ItemPlan plan;
   if (!planItems(set, plan)) return refused(ScriptOutcome::kNoPathItems);
@@ -179,8 +178,6 @@ ComposedScript composeWholeListScript(const ScriptSet& set, const DrawingList& l
   ScriptText out(script.bytes);
   // The plan's paths stay put while the script is composed: the last opened is one of them.
   const std::u16string* lastOpened = nullptr;
-  int nextRow = -1;  // the row whose path the look-ahead composed last
-  std::u16string nextPath;
   for (std::size_t index = 0; index < run.rows.size(); ++index) {
     const int row = run.rows[index].row;
     const std::u16string& path = run.rows[index].drawing;
@@ -193,15 +190,10 @@ ComposedScript composeWholeListScript(const ScriptSet& set, const DrawingList& l
           lastOpened = &path;
         }
       } else if (mode == OutputMode::kCommand) {
-        if (item.command == kCloseCommand && row + 1 < rowCount) {
-          // The next row of the list: the plan has its path when the run takes it next.
-          const bool planned = index + 1 < run.rows.size() && run.rows[index + 1].row == row + 1;
-          if (!planned && nextRow != row + 1) {
-            nextRow = row + 1;
-            pathOfRow(plan, list, nextRow, nextPath);
-          }
-          if ((planned ? run.rows[index + 1].drawing : nextPath) == path) break;  // it keeps the drawing open
-        }
+        // The next row the run takes keeps the drawing open when it names the same one;
+        // a row of the list that the run leaves out has no say.
+        if (item.command == kCloseCommand && index + 1 < run.rows.size() && run.rows[index + 1].drawing == path)
+          break;
         out.line(item.command);
         // A closed drawing is opened again by the next row that names it: with selected
         // rows, that row need not follow this one in the list.

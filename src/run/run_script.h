@@ -69,8 +69,7 @@ struct ComposedScript {
 // The whole-list script of the plan's rows. Refusals are checked in this order: empty list
 // (20), a plan without rows (21: row choice 1 without a selection), no file-name or folder
 // item (57), a line too long (58). Lines are left out by the last-opened check (output
-// mode 1) and by the "close" look-ahead against the next row of the list, selected or not
-// (output mode 2).
+// mode 1) and by the "close" look-ahead against the next row the plan takes (output mode 2).
 ComposedScript composeWholeListScript(const ScriptSet& set, const DrawingList& list, const RunPlan& plan,
                                       std::u16string_view endDrawing);
 

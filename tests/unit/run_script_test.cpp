@@ -173,36 +173,26 @@ TEST(SelectedRowsScript, TakesTheSelectedRowsInListOrderAndUsesTheSelectionUp) {
   for (int r = 0; r < 4; ++r) EXPECT_EQ(world.list.rowState(r), 0) << r;
 }
 
-TEST(SelectedRowsScript, TheCloseLookAheadComparesWithTheNextRowOfTheListSelectedOrNot) {
-  World world;
-  world.add(u"a.dwg", u"C:\\p");
-  world.add(u"a.dwg", u"C:\\p");
-  world.add(u"b.dwg", u"C:\\p");
-  world.list.selectRow(0);
-  world.list.selectRow(2);
-
-  ASSERT_EQ(world.writeAll(RowChoice::kSelected), ScriptOutcome::kWritten);
-  // Row 0's close is left out for row 1, which is not in the script: the drawing stays
-  // open until b.dwg is opened. That is the rule as the text gives it.
-  EXPECT_EQ(world.script(),
-            u"open \"C:\\p\\a.dwg\"\r\n\r\n\r\n"
-            u"open \"C:\\p\\b.dwg\"\r\n\r\n\r\nclose\r\n" +
-                kClosing);
-}
-
-TEST(SelectedRowsScript, ADrawingClosedBeforeAnotherSelectedRowOfItIsOpenedAgain) {
-  World world;
-  world.add(u"a.dwg", u"C:\\p");
-  world.add(u"b.dwg", u"C:\\p");
-  world.add(u"a.dwg", u"C:\\p");
-  world.list.selectRow(0);
-  world.list.selectRow(2);
-
-  ASSERT_EQ(world.writeAll(RowChoice::kSelected), ScriptOutcome::kWritten);
-  EXPECT_EQ(world.script(),
-            u"open \"C:\\p\\a.dwg\"\r\n\r\n\r\nclose\r\n"
-            u"open \"C:\\p\\a.dwg\"\r\n\r\n\r\nclose\r\n" +
-                kClosing);
+// The look-ahead compares with the next row the run takes, never with a row it leaves out.
+TEST(SelectedRowsScript, TheCloseLookAheadComparesWithTheNextRowTheRunTakes) {
+  const std::u16string openA = u"open \"C:\\p\\a.dwg\"\r\n\r\n\r\n";
+  const std::u16string openB = u"open \"C:\\p\\b.dwg\"\r\n\r\n\r\n";
+  struct Case {
+    std::vector<const char16_t*> names;
+    std::u16string script;
+  };
+  const Case cases[] = {
+      {{u"a.dwg", u"a.dwg", u"b.dwg"}, openA + u"close\r\n" + openB + u"close\r\n"},
+      {{u"a.dwg", u"b.dwg", u"a.dwg"}, openA + u"\r\n\r\nclose\r\n"},  // a stays open for the next a
+  };
+  for (const Case& c : cases) {
+    World world;
+    for (const char16_t* name : c.names) world.add(name, u"C:\\p");
+    world.list.selectRow(0);
+    world.list.selectRow(2);
+    ASSERT_EQ(world.writeAll(RowChoice::kSelected), ScriptOutcome::kWritten);
+    EXPECT_EQ(world.script(), c.script + kClosing);
+  }
 }
 
 TEST(SelectedRowsScript, ChoiceOneWithoutSelectionIsRefusedAndLeavesTheFileEmpty) {

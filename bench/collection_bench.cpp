@@ -1,5 +1,5 @@
-// Collecting drawings at list scale: one folder of 20,000 drawings, and a tree of 32
-// folders of 1,000 drawings each, into a Drawing list of eight columns. The folders
+// Collecting drawings at list scale: one folder of 20,000 drawings, and trees of 32 and
+// of 2,041 folders, into a Drawing list of eight columns. The folders
 // live in memory, so what is measured is the collection and the list, not a disk.
 #include <cstdio>
 #include <map>
@@ -70,23 +70,16 @@ void BM_ScanFolderOfTwentyThousandDrawings(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanFolderOfTwentyThousandDrawings)->Unit(benchmark::kMillisecond);
 
-// A chain of 32 folders, each holding the next: the walk lists 31 of them, and finding
-// the 32nd fills its table, so 31 folders of 1,000 drawings are scanned.
-void BM_CollectTreeOfThirtyTwoFoldersOfThousandDrawings(benchmark::State& state) {
-  MemoryFolders files;
-  std::u16string folder = kRoot;
-  for (int level = 1; level <= 32; ++level) {
-    const std::u16string sub = ascii("L" + std::to_string(level));
-    files.addFolder(folder, {sub}, 1000);
-    folder += u"\\" + sub;
-  }
-  constexpr int kScannedRows = 31 * 1000;
+// A chain of 32 folders, each holding the next, 1,000 drawings in each, and a wide tree:
+// 40 folders of 50 subfolders each, 10 drawings in every one of its 2,041 folders.
+void collectTree(benchmark::State& state, const MemoryFolders& tree, int rows) {
+  MemoryFolders files = tree;
   for (auto _ : state) {
     auto list = std::make_unique<DrawingList>();
     list->rebuildColumns(collectionBenchSet());
-    std::vector<TreeFolder> table = walkFolderTree(files, kRoot);
-    benchmark::DoNotOptimize(scanFolderTree(files, *list, collectionBenchSet(), table, DrawingType::kDwg, 0));
-    if (list->rowCount() != kScannedRows) {
+    benchmark::DoNotOptimize(collectFolderTree(files, *list, collectionBenchSet(), kRoot, {DrawingType::kDwg}, 0,
+                                               nullptr));
+    if (list->rowCount() != rows) {
       state.SkipWithError("the walk scanned another number of rows");
       break;
     }
@@ -94,9 +87,35 @@ void BM_CollectTreeOfThirtyTwoFoldersOfThousandDrawings(benchmark::State& state)
     list.reset();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kScannedRows);
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_CollectTreeOfThirtyTwoFoldersOfThousandDrawings(benchmark::State& state) {
+  MemoryFolders files;
+  std::u16string folder = kRoot;
+  for (int level = 1; level <= 32; ++level) {
+    const std::u16string sub = level < 32 ? ascii("L" + std::to_string(level)) : u"";
+    files.addFolder(folder, level < 32 ? std::vector{sub} : std::vector<std::u16string>{}, 1000);
+    folder += u"\\" + sub;
+  }
+  collectTree(state, files, 32 * 1000);
 }
 BENCHMARK(BM_CollectTreeOfThirtyTwoFoldersOfThousandDrawings)->Unit(benchmark::kMillisecond);
+
+void BM_CollectWideTreeOfTwoThousandFolders(benchmark::State& state) {
+  MemoryFolders files;
+  std::vector<std::u16string> parts;
+  for (int part = 0; part < 40; ++part) parts.push_back(ascii("Part" + std::to_string(part)));
+  files.addFolder(kRoot, parts, 10);
+  for (const std::u16string& part : parts) {
+    std::vector<std::u16string> sheets;
+    for (int sheet = 0; sheet < 50; ++sheet) sheets.push_back(ascii("Sheet" + std::to_string(sheet)));
+    files.addFolder(kRoot + u"\\" + part, sheets, 10);
+    for (const std::u16string& sheet : sheets) files.addFolder(kRoot + u"\\" + part + u"\\" + sheet, {}, 10);
+  }
+  collectTree(state, files, 2041 * 10);
+}
+BENCHMARK(BM_CollectWideTreeOfTwoThousandFolders)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dovevar

@@ -199,3 +199,6 @@
 // box's text has.
 #define IDD_QUESTION 22
 #define IDC_QUESTION_TEXT 65535
+// How far a long folder-tree walk has come, with its Cancel button.
+#define IDD_TREE_WALK 23
+#define IDC_TREE_WALK_TEXT 2301

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Times the collection of drawings under Wine: a folder of 20,000 drawings, and a chain
-# of 32 folders of 1,000 drawings each (the walk's table fills when the 32nd is found,
-# so 31 are scanned). First the collection alone with the split between listing and
+# of 32 folders of 1,000 drawings each. First the collection alone with the split between listing and
 # adding rows, then the real program collecting both from its recent folders until
 # its list shows the rows and answers again.
 #   bench/win/collection.sh

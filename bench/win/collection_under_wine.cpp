@@ -80,8 +80,8 @@ int wmain(int argc, wchar_t** argv) {
     dovevar::DrawingList list;
     list.rebuildColumns(dovevar::collectionBenchSet());
     const double start = seconds();
-    std::vector<dovevar::TreeFolder> table = dovevar::walkFolderTree(files, root);
-    dovevar::scanFolderTree(files, list, dovevar::collectionBenchSet(), table, dovevar::DrawingType::kDwg, 0);
+    dovevar::collectFolderTree(files, list, dovevar::collectionBenchSet(), root, {dovevar::DrawingType::kDwg}, 0,
+                               nullptr);
     report("folder tree", list.rowCount(), seconds() - start, files);
   }
   return 0;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "collect/drawing_paths.h"
-#include "collect/folder_tree.h"
 #include "collect/picked_files.h"
 #include "collect/recent_folders.h"
 #include "store/own_texts.h"
@@ -49,8 +48,7 @@ std::optional<int> DrawingCollection::collectFolderTree(const ScriptSet& current
   const ChosenFolder root = chooseFolder(kFolderTreeCollection, type);
   if (root.next == ChosenFolder::Next::kCancel) return std::nullopt;
   if (root.next == ChosenFolder::Next::kBrowse) settings_.file_folder = root.folder;
-  std::vector<TreeFolder> table = walkFolderTree(files_, root.folder);
-  scanFolderTree(files_, list_, current, table, type, first);
+  if (!dovevar::collectFolderTree(files_, list_, current, root.folder, {type}, first, progress_)) return std::nullopt;
   updateRecentFolders(settings_, kFolderTreeCollection, root.folder);
   return first;
 }

@@ -10,6 +10,7 @@
 #include "collect/collection_dialogs.h"
 #include "collect/folder_chooser.h"
 #include "collect/folder_scan.h"
+#include "collect/folder_tree.h"
 #include "list/drawing_list.h"
 #include "platform/file_system.h"
 #include "script/script_sets.h"
@@ -23,9 +24,11 @@ enum class PickerFirstFilter : int { kDwg = 0, kDxf = 1 };
 
 class DrawingCollection {
  public:
+  // `progress`, when given, shows a long folder-tree walk and lets the user cancel it.
   DrawingCollection(FileSystem& files, CollectionDialogs& dialogs, Messages& messages,
-                    Settings& settings, DrawingList& list)
-      : files_(files), dialogs_(dialogs), messages_(messages), settings_(settings), list_(list) {}
+                    Settings& settings, DrawingList& list, TreeWalkProgress* progress = nullptr)
+      : files_(files), dialogs_(dialogs), messages_(messages), settings_(settings), list_(list),
+        progress_(progress) {}
 
   // Every drawing of the type in one folder. Message 2 when there is none; the folder
   // joins the recent folders only when something was found.
@@ -34,6 +37,7 @@ class DrawingCollection {
   // Every drawing of the type in a folder and its subfolders (folder_tree.h). A root
   // chosen in the browser also becomes the current folder. The root joins the recent
   // folders whether or not anything was found, and nothing is shown when nothing was.
+  // A walk cancelled by the user adds nothing and gives nothing.
   std::optional<int> collectFolderTree(const ScriptSet& current, DrawingType type);
 
   // The drawings picked in the file picker (picked_files.h); their folder joins the
@@ -50,6 +54,7 @@ class DrawingCollection {
   Messages& messages_;
   Settings& settings_;
   DrawingList& list_;
+  TreeWalkProgress* progress_;
 };
 
 }  // namespace dovevar

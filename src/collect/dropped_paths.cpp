@@ -4,7 +4,6 @@
 
 #include "collect/date_text.h"
 #include "collect/drawing_paths.h"
-#include "collect/folder_tree.h"
 
 namespace dovevar {
 namespace {
@@ -27,16 +26,10 @@ std::optional<FolderEntry> entryOf(FileSystem& files, const std::u16string& path
   return found;
 }
 
-int addFolder(FileSystem& files, DrawingList& list, const ScriptSet& current, std::u16string_view folder,
-              int position) {
-  std::vector<TreeFolder> table = walkFolderTree(files, folder);
-  return scanFolderTree(files, list, current, table, {DrawingType::kDwg, DrawingType::kDxf}, position);
-}
-
 }  // namespace
 
 DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSet& current,
-                            const std::vector<std::u16string>& paths) {
+                            const std::vector<std::u16string>& paths, TreeWalkProgress* progress) {
   DropOutcome outcome;
   outcome.firstNewRow = list.rowCount();
   int position = outcome.firstNewRow;
@@ -47,13 +40,15 @@ DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSe
       ++outcome.passedOver;
       continue;
     }
-    if (isDriveRoot(path)) {
-      position = addFolder(files, list, current, path, position);
-      continue;
-    }
-    const std::optional<FolderEntry> entry = entryOf(files, path);
-    if (entry && (entry->attributes & FileAttributes::kDirectory) != 0) {
-      position = addFolder(files, list, current, path, position);
+    const std::optional<FolderEntry> entry = isDriveRoot(path) ? std::nullopt : entryOf(files, path);
+    if (isDriveRoot(path) || (entry && (entry->attributes & FileAttributes::kDirectory) != 0)) {
+      const std::optional<int> next =
+          collectFolderTree(files, list, current, path, {DrawingType::kDwg, DrawingType::kDxf}, position, progress);
+      if (!next) {
+        list.deleteRowsFrom(outcome.firstNewRow);
+        return {outcome.firstNewRow, 0, 0, true};
+      }
+      position = *next;
     } else if (entry && isDrawingName(entry->name)) {
       const std::size_t slash = path.rfind(u'\\');
       const std::u16string folder = path.substr(0, slash == std::u16string::npos ? 0 : slash);

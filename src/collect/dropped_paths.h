@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "collect/folder_tree.h"
 #include "list/drawing_list.h"
 #include "platform/file_system.h"
 #include "script/script_sets.h"
@@ -17,13 +18,15 @@ struct DropOutcome {
   int firstNewRow = 0;  // the row count before the drop: the file-name rules start here
   int added = 0;
   int passedOver = 0;   // dropped paths that are no drawing and no folder, or are gone
+  bool cancelled = false;  // the user cancelled a folder's walk: nothing was added
 };
 
 // Adds rows after the last one, path by path in the order dropped. A dropped DWG or DXF
 // file gives one row: its name as stored, its folder, its date text, the picker's image
 // index. A dropped folder (a drive root too) is walked as the folder-tree collection
-// walks it, and each of its folders gives its DWG drawings, then its DXF drawings.
+// walks it, and each of its folders gives its DWG drawings, then its DXF drawings. A walk
+// the user cancels through `progress` takes back the whole drop.
 DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSet& current,
-                            const std::vector<std::u16string>& paths);
+                            const std::vector<std::u16string>& paths, TreeWalkProgress* progress = nullptr);
 
 }  // namespace dovevar

@@ -1,9 +1,10 @@
-// The folder-tree collection's walk: a breadth-first table of at most 32 folders, the
-// root first, then every listed folder's drawings in table order.
+// The folder-tree collection's walk: breadth first, the root first, then every folder's
+// drawings in the order the walk found the folders.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,6 @@
 
 namespace dovevar {
 
-inline constexpr std::size_t kFolderTreeCapacity = 32;
-
 enum class TreeFolderState : int { kFound = 0, kListed = 1, kScanned = 2 };
 
 struct TreeFolder {
@@ -24,21 +23,39 @@ struct TreeFolder {
   TreeFolderState state = TreeFolderState::kFound;
 };
 
-// Lists the root, then each found folder in table order, appending its subfolders:
-// entries whose attributes are exactly the directory attribute and whose names do not
-// begin with "." (which passes over "." and ".."). Every entry is examined, so a drive
-// root, whose listing has no "." entry to begin with, loses no subfolder. A subfolder
-// whose path would not fit a path buffer is not entered. When the table reaches 32
-// folders, listing stops at once; folders found but not yet listed stay kFound. A
-// folder that cannot be listed counts as listed, with no subfolders.
-std::vector<TreeFolder> walkFolderTree(FileSystem& files, std::u16string_view root);
+// How far a walk has come, and the user's way out of a long one: the window side shows
+// the counts once the walk has taken a while, with a Cancel button.
+class TreeWalkProgress {
+ public:
+  enum class Phase { kListing, kScanning };
+  virtual ~TreeWalkProgress() = default;
+  // Before each folder is listed (`done` of the folders found so far), then before each
+  // is scanned (`done` of all). False once the user has cancelled.
+  virtual bool keepGoing(Phase phase, std::size_t done, std::size_t of) = 0;
+};
 
-// Scans every kListed folder in table order, marking it kScanned. Rows start at
-// `position`; returns the position after the last row added (`position` when none).
-int scanFolderTree(FileSystem& files, DrawingList& list, const ScriptSet& current,
-                   std::vector<TreeFolder>& table, DrawingType type, int position);
-// The same with several types, each folder giving its drawings of each type in turn.
-int scanFolderTree(FileSystem& files, DrawingList& list, const ScriptSet& current,
-                   std::vector<TreeFolder>& table, std::initializer_list<DrawingType> types, int position);
+// Lists the root, then each found folder in table order, appending its subfolders:
+// entries whose attributes are exactly the directory attribute (a junction or link has
+// more, so the walk never loops) and whose names do not begin with "." (which passes
+// over "." and ".."). Every entry is examined, so a drive root, whose listing has no "."
+// entry to begin with, loses no subfolder. A subfolder whose path would not fit a path
+// buffer is not entered. A folder that cannot be listed counts as listed, with no
+// subfolders. Nothing when the walk was cancelled.
+std::optional<std::vector<TreeFolder>> walkFolderTree(FileSystem& files, std::u16string_view root,
+                                                      TreeWalkProgress* progress = nullptr);
+
+// Scans every kListed folder in table order, marking it kScanned, each folder giving its
+// drawings of each type in turn. Rows start at `position`; gives the position after the
+// last row added (`position` when none), or nothing when cancelled: the rows added stay,
+// for the caller to take back.
+std::optional<int> scanFolderTree(FileSystem& files, DrawingList& list, const ScriptSet& current,
+                                  std::vector<TreeFolder>& table, std::initializer_list<DrawingType> types,
+                                  int position, TreeWalkProgress* progress = nullptr);
+
+// Walks the tree and scans it. Cancelled, it takes back every row from `position` on and
+// gives nothing.
+std::optional<int> collectFolderTree(FileSystem& files, DrawingList& list, const ScriptSet& current,
+                                     std::u16string_view root, std::initializer_list<DrawingType> types,
+                                     int position, TreeWalkProgress* progress);
 
 }  // namespace dovevar

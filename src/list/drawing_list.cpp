@@ -245,9 +245,11 @@ bool DrawingList::deleteRow(int row) {
   return true;
 }
 
-void DrawingList::deleteAllRows() {
-  std::vector<std::int32_t> places(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) places[r] = static_cast<std::int32_t>(r);
+void DrawingList::deleteAllRows() { deleteRowsFrom(0); }
+
+void DrawingList::deleteRowsFrom(int first) {
+  std::vector<std::int32_t> places;
+  for (int r = std::max(first, 0); r < rowCount(); ++r) places.push_back(r);
   removeRows(std::move(places));
 }
 

@@ -69,6 +69,8 @@ class DrawingList {
                 std::int32_t row_key);
   bool deleteRow(int row);
   void deleteAllRows();
+  // Deletes the rows from `first` to the end: what a cancelled collection had added.
+  void deleteRowsFrom(int first);
   // Deletes every selected row in one pass, the same result as deleting the first selected
   // row until none is left. Returns the number deleted.
   int deleteSelectedRows();

@@ -124,6 +124,10 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
     {u"削除", u"delete", u"삭제", u"删除"},
     {u"並べ替え", u"sort", u"정렬", u"排序"},
     {u"リスト読込", u"list load", u"리스트 읽기", u"读取列表"},
+    {u"フォルダを調べています: {1} 個中 {0} 個", u"Looking into folders: {0} of {1} found",
+     u"폴더를 살펴보는 중: 찾은 {1}개 중 {0}개", u"正在查看文件夹: 已找到 {1} 个，已查看 {0} 个"},
+    {u"図面を読み込んでいます: フォルダ {1} 個中 {0} 個", u"Reading drawings: folder {0} of {1}",
+     u"도면을 읽는 중: 폴더 {1}개 중 {0}개", u"正在读取图纸: 第 {0} 个文件夹，共 {1} 个"},
 }};
 
 }  // namespace

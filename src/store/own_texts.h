@@ -75,6 +75,8 @@ enum class OwnText : int {
   kStepDelete,
   kStepSort,
   kStepListLoad,
+  kTreeWalkListing,   // {0} folders looked into of {1} found
+  kTreeWalkScanning,  // drawings of folder {0} of {1}
   kCount
 };
 

@@ -42,6 +42,13 @@ TEST_F(DroppedPaths, DrawingsAndFoldersAreAddedInTheOrderDropped) {
                            u"t2.dxf|C:\\jobs\\tower|2024/03/07 12:05|0",
                            u"l1.dwg|C:\\jobs\\tower\\level1|2024/03/07 12:05|1",
                            u"A-101.DWG|C:\\Users\\ken\\Desktop|2024/03/07 12:05|0"}));
+
+  // A folder's walk cancelled by the user takes back the whole drop.
+  struct Cancel : TreeWalkProgress {
+    bool keepGoing(Phase, std::size_t, std::size_t) override { return false; }
+  } cancel;
+  EXPECT_TRUE(addDroppedPaths(files, list, *set, {u"C:\\Users\\ken\\Desktop\\site.dxf", u"C:\\jobs"}, &cancel).cancelled);
+  EXPECT_EQ(list.rowCount(), 6);
 }
 
 TEST_F(DroppedPaths, WhatIsNeitherDrawingNorFolderIsCountedAndPassedOver) {

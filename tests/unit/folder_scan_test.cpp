@@ -109,9 +109,20 @@ struct FolderTree : FolderScan {
       if (folder.state == state) result.push_back(folder.path);
     return result;
   }
+  std::vector<TreeFolder> walk(std::u16string_view root) { return walkFolderTree(files, root).value(); }
   int collect(std::u16string_view root, int position) {
-    std::vector<TreeFolder> table = walkFolderTree(files, root);
-    return scanFolderTree(files, list, *set, table, DrawingType::kDwg, position);
+    return collectFolderTree(files, list, *set, root, {DrawingType::kDwg}, position, nullptr).value();
+  }
+};
+
+// Cancels at the given call, and remembers what it was shown.
+struct CancellingProgress : TreeWalkProgress {
+  int callsLeft;
+  std::vector<std::string> seen;
+  explicit CancellingProgress(int calls) : callsLeft(calls) {}
+  bool keepGoing(Phase phase, std::size_t done, std::size_t of) override {
+    seen.push_back((phase == Phase::kListing ? "list " : "scan ") + std::to_string(done) + "/" + std::to_string(of));
+    return callsLeft-- > 0;
   }
 };
 
@@ -123,10 +134,10 @@ TEST_F(FolderTree, WalksBreadthFirstAndScansInTableOrder) {
   files.addFile(u"C:\\r\\a\\deep", u"deep.dwg");
   files.addFile(u"C:\\r\\b", u"b.dwg");
 
-  std::vector<TreeFolder> table = walkFolderTree(files, u"C:\\r");
+  std::vector<TreeFolder> table = walk(u"C:\\r");
   EXPECT_EQ(paths(table, TreeFolderState::kListed),
             (Rows{u"C:\\r", u"C:\\r\\a", u"C:\\r\\b", u"C:\\r\\a\\deep"}));
-  EXPECT_EQ(scanFolderTree(files, list, *set, table, DrawingType::kDwg, 0), 3);
+  EXPECT_EQ(scanFolderTree(files, list, *set, table, {DrawingType::kDwg}, 0), 3);
   EXPECT_EQ(paths(table, TreeFolderState::kScanned).size(), 4u);
   EXPECT_EQ(names(), (Rows{u"root.dwg", u"b.dwg", u"deep.dwg"}));
 }
@@ -145,21 +156,31 @@ TEST_F(FolderTree, AFolderWithoutDrawingsLeavesThePositionWhereItWas) {
                           u"2.dwg|C:\\r\\two|00/00/00 00:00|1"}));
 }
 
-// 40 subfolders: the root's listing fills the table with 31 of them and stops there,
-// so only the root itself has been listed and is scanned.
-TEST_F(FolderTree, AFullTableStopsListingAndScansOnlyWhatWasListed) {
+// 40 subfolders, one of them with a subfolder of its own: every folder is walked, in the
+// order found, and the user can cancel a long walk at any folder, which adds nothing.
+TEST_F(FolderTree, EveryFolderIsWalkedAndACancelledWalkAddsNothing) {
+  list.addDrawingRow(*set, u"old.dwg", u"D:", u"", 1, 0);
   files.addFile(u"C:\\r", u"root.dwg");
   for (int i = 10; i < 50; ++i) {
     const std::string digits = std::to_string(i);
     files.addFile(u"C:\\r\\s" + std::u16string(digits.begin(), digits.end()), u"sub.dwg");
   }
+  files.addFile(u"C:\\r\\s10\\deep", u"deep.dwg");
 
-  std::vector<TreeFolder> table = walkFolderTree(files, u"C:\\r");
-  ASSERT_EQ(table.size(), kFolderTreeCapacity);
-  EXPECT_EQ(table[31].path, u"C:\\r\\s40");
-  EXPECT_EQ(paths(table, TreeFolderState::kListed), Rows{u"C:\\r"});
-  EXPECT_EQ(scanFolderTree(files, list, *set, table, DrawingType::kDwg, 0), 1);
-  EXPECT_EQ(names(), Rows{u"root.dwg"});
+  EXPECT_EQ(collect(u"C:\\r", 1), 43);
+  EXPECT_EQ(list.cell(2, 1), u"C:\\r\\s10");
+  EXPECT_EQ(list.cell(41, 1), u"C:\\r\\s49");
+  EXPECT_EQ(list.cell(42, 1), u"C:\\r\\s10\\deep");
+
+  for (const int calls : {0, 3, 42 + 20}) {  // cancelled at the root, while listing, while scanning
+    CancellingProgress progress(calls);
+    EXPECT_EQ(collectFolderTree(files, list, *set, u"C:\\r", {DrawingType::kDwg}, 43, &progress), std::nullopt);
+    EXPECT_EQ(list.rowCount(), 43) << calls;
+  }
+  CancellingProgress counting(1000);
+  EXPECT_EQ(collectFolderTree(files, list, *set, u"C:\\r", {DrawingType::kDwg}, 43, &counting), 85);
+  EXPECT_EQ(counting.seen[2], "list 2/42");
+  EXPECT_EQ(counting.seen.back(), "scan 41/42");
 }
 
 // Only folders whose attributes are exactly the directory attribute are entered.
@@ -186,7 +207,7 @@ TEST_F(FolderTree, EntersOnlyPlainFoldersNotNamedWithADot) {
     }
     if (c.entered) expected.push_back(u"C:\\r\\" + std::u16string(c.name));
   }
-  EXPECT_EQ(paths(walkFolderTree(files, u"C:\\r"), TreeFolderState::kListed), expected);
+  EXPECT_EQ(paths(walk(u"C:\\r"), TreeFolderState::kListed), expected);
 }
 
 // A drive root lists no "." first: its first entry is a real folder and is entered.
@@ -205,8 +226,7 @@ TEST_F(FolderTree, AFolderThatCannotBeListedCountsAsListedWithoutSubfolders) {
   files.addFile(u"C:\\r\\open", u"a.dwg");
   files.makeUnlistable(u"C:\\r\\locked");
 
-  std::vector<TreeFolder> table = walkFolderTree(files, u"C:\\r");
-  EXPECT_EQ(paths(table, TreeFolderState::kListed), (Rows{u"C:\\r", u"C:\\r\\locked", u"C:\\r\\open"}));
+  EXPECT_EQ(paths(walk(u"C:\\r"), TreeFolderState::kListed), (Rows{u"C:\\r", u"C:\\r\\locked", u"C:\\r\\open"}));
 }
 
 // A subfolder whose path would pass 259 characters is not entered; one whose path fits
@@ -217,9 +237,9 @@ TEST_F(FolderTree, ASubfolderWhosePathWouldPassTheBufferIsNotEntered) {
   files.addFolder(root + u"\\" + std::u16string(16, u'b'));          // 260: not
   files.addFile(root + u"\\" + std::u16string(15, u'a'), u"a.dwg");
 
-  std::vector<TreeFolder> table = walkFolderTree(files, root);
+  std::vector<TreeFolder> table = walk(root);
   EXPECT_EQ(paths(table, TreeFolderState::kListed), (Rows{root, root + u"\\" + std::u16string(15, u'a')}));
-  EXPECT_EQ(scanFolderTree(files, list, *set, table, DrawingType::kDwg, 0), 0);
+  EXPECT_EQ(scanFolderTree(files, list, *set, table, {DrawingType::kDwg}, 0), 0);
   EXPECT_EQ(list.rowCount(), 0);
 }
 

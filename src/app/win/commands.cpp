@@ -15,6 +15,7 @@
 #include "collect/file_name_rules.h"
 #include "collect/win/file_name_rules_dialog.h"
 #include "collect/win/folder_select_dialog.h"
+#include "collect/win/tree_walk_window.h"
 #include "collect/win/win_collection_dialogs.h"
 #include "config/win/environment_dialog.h"
 #include "list/list_file.h"
@@ -135,7 +136,8 @@ template <typename Type>
 void MainCommands::collect(std::optional<int> (DrawingCollection::*command)(const ScriptSet&, Type),
                            Type type) {
   WinCollectionDialogs dialogs(app_.instance, app_.mainWindow, app_.settings, app_.messages);
-  DrawingCollection collection(app_.files, dialogs, app_.messages, app_.settings, app_.list);
+  TreeWalkWindow progress(app_.instance, app_.mainWindow, app_.settings.moji_type);
+  DrawingCollection collection(app_.files, dialogs, app_.messages, app_.settings, app_.list, &progress);
   if (const std::optional<int> firstNewRow = (collection.*command)(currentSet(), type)) {
     applyRulesAfterCollecting(*firstNewRow);
   }

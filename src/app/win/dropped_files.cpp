@@ -1,6 +1,7 @@
 #include "app/win/dropped_files.h"
 
 #include "app/win/commands.h"
+#include "collect/win/tree_walk_window.h"
 #include "store/own_texts.h"
 #include "store/settings_text.h"
 
@@ -20,7 +21,8 @@ void takeDroppedFiles(AppState& app, const DroppedPaths& paths) {
   {
     ListStep step(app.steps, app.list, StepKind::kCollection);
     const ScriptSet& current = currentScriptSet(app.scriptSets, app.settings.scrpit_type);
-    outcome = addDroppedPaths(app.files, app.list, current, paths);
+    TreeWalkWindow progress(app.instance, app.mainWindow, app.settings.moji_type);
+    outcome = addDroppedPaths(app.files, app.list, current, paths, &progress);
     applyRulesToNewRows(app, outcome.firstNewRow);
   }
   app.listView.showRows();

@@ -193,7 +193,8 @@ class Runner {
   bool writeFixture(const Words& w, std::wstring& failure);
   // The names PREFIX001.dwg to PREFIX<COUNT>.dwg, for many drawings at once.
   static std::vector<std::wstring> numberedDrawings(const std::wstring& prefix, const std::wstring& count);
-  // write-drawings FOLDER PREFIX COUNT: empty drawings to pick or collect.
+  // write-drawings FOLDER PREFIX COUNT [folders]: empty drawings to pick or collect; with
+  // "folders", each in a subfolder of its own name (p001\p001.dwg).
   bool writeDrawings(const Words& w, std::wstring& failure);
   // set-file-time PATH "YYYY/MM/DD HH:MM": the file's last write, in local time.
   bool setFileTime(const Words& w, std::wstring& failure);

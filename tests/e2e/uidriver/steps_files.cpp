@@ -115,8 +115,10 @@ std::vector<std::wstring> Runner::numberedDrawings(const std::wstring& prefix, c
 }
 
 bool Runner::writeDrawings(const Words& w, std::wstring& failure) {
+  const bool folders = w.size() > 4 && w[4] == L"folders";
   for (const std::wstring& name : numberedDrawings(w[2], w[3])) {
-    if (!writeBytes(toWindowsPath(w[1]) + L"\\" + name, "", failure)) return false;
+    const std::wstring folder = folders ? L"\\" + name.substr(0, name.size() - 4) : L"";
+    if (!writeBytes(toWindowsPath(w[1]) + folder + L"\\" + name, "", failure)) return false;
   }
   return true;
 }

@@ -185,10 +185,13 @@ void checkList(AppState& app) {
 // The report opens in the program the system gives .csv files.
 void openRunReport(AppState& app) {
   const std::u16string& path = app.report->path();
-  const bool opened =
-      app.files.exists(path) &&
-      reinterpret_cast<INT_PTR>(ShellExecuteW(app.mainWindow, L"open", toWide(path).c_str(), nullptr, nullptr,
-                                              SW_SHOWNORMAL)) > 32;
+  if (!app.files.exists(path)) {
+    app.ui.messageBox(fillText(ownText(app.settings.moji_type, OwnText::kNoReportYet), {path}), u"Dovevar",
+                      UiPort::BoxStyle::kPlain);
+    return;
+  }
+  const bool opened = reinterpret_cast<INT_PTR>(ShellExecuteW(app.mainWindow, L"open", toWide(path).c_str(),
+                                                              nullptr, nullptr, SW_SHOWNORMAL)) > 32;
   if (!opened) {
     app.ui.messageBox(fillText(ownText(app.settings.moji_type, OwnText::kReportNotOpened), {path}), u"Dovevar",
                       UiPort::BoxStyle::kExclamation);

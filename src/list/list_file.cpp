@@ -1,7 +1,9 @@
 #include "list/list_file.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "store/own_texts.h"
 #include "store/plain_text.h"
 #include "store/settings.h"
 #include "store/settings_text.h"
@@ -121,16 +123,39 @@ UiPort::FileDialog listFileDialog(const std::u16string& settingsFolder, std::u16
   return dialog;
 }
 
-void saveListCommand(ListFileCommand& command) {
+std::u16string withListExtension(std::u16string path) {
+  const size_t slash = path.rfind(u'\\');
+  const size_t name = slash == std::u16string::npos ? 0 : slash + 1;
+  if (path.find(u'.', name) == std::u16string::npos && name < path.size()) path += u".lst";
+  return path;
+}
+
+namespace {
+
+// The path chosen in the save-type dialog of both commands, with ".lst" added to a name
+// typed without an extension; nothing when cancelled or refused (message 55).
+std::optional<std::u16string> chooseListFile(ListFileCommand& command, int title) {
   std::u16string path;
-  const UiPort::FileDialog dialog =
-      listFileDialog(command.settingsFolder, command.messages.label(kLabelsC, kLabelCSaveAsTitle));
-  if (!command.ui.chooseFileToSave(dialog, path)) return;
-  if (!isListFilePath(path)) {
-    command.messages.show(kMsgListPathNotLst);
+  const UiPort::FileDialog dialog = listFileDialog(command.settingsFolder, command.messages.label(kLabelsC, title));
+  if (!command.ui.chooseFileToSave(dialog, path)) return std::nullopt;
+  path = withListExtension(std::move(path));
+  if (title == kLabelCListLoadTitle) command.rememberedPath = path;
+  if (isListFilePath(path)) return path;
+  command.messages.show(kMsgListPathNotLst);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void saveListCommand(ListFileCommand& command) {
+  const std::optional<std::u16string> path = chooseListFile(command, kLabelCSaveAsTitle);
+  if (!path) return;
+  // An existing file is replaced only when the user says so, as a Script set export is.
+  if (command.files.exists(*path) &&
+      command.messages.show(kMsgAskReplaceExportFile, Messages::kQuestion) != UiPort::kYes) {
     return;
   }
-  writeListFile(command.files, command.messages, path, command.list, command.scriptSet);
+  writeListFile(command.files, command.messages, *path, command.list, command.scriptSet);
 }
 
 bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& path, int32_t& scriptSet,
@@ -142,17 +167,16 @@ bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& p
 }
 
 bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebuildColumns) {
-  std::u16string path;
-  const UiPort::FileDialog dialog =
-      listFileDialog(command.settingsFolder, command.messages.label(kLabelsC, kLabelCListLoadTitle));
-  if (!command.ui.chooseFileToSave(dialog, path)) return false;
-  command.rememberedPath = path;
-  if (!isListFilePath(path)) {
-    command.messages.show(kMsgListPathNotLst);
+  const std::optional<std::u16string> path = chooseListFile(command, kLabelCListLoadTitle);
+  if (!path) return false;
+  // A mistyped name is said, never made into an empty file.
+  if (!command.files.exists(*path)) {
+    command.ui.messageBox(fillText(ownText(command.messages.language(), OwnText::kListFileNotFound), {*path}),
+                          u"Dovevar", UiPort::BoxStyle::kExclamation);
     return false;
   }
   command.list.deleteAllRows();
-  return loadListFile(command.files, command.messages, path, command.scriptSet, command.list, rebuildColumns);
+  return loadListFile(command.files, command.messages, *path, command.scriptSet, command.list, rebuildColumns);
 }
 
 }  // namespace dovevar

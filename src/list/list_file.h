@@ -63,7 +63,11 @@ struct ListFileCommand {
   std::u16string& rememberedPath;   // the List file last chosen for loading
 };
 
-// Saves the list under a chosen ".lst" name; message 55 for any other name.
+// A name typed without an extension ("C:\lists\plan") gets ".lst"; any other is kept.
+std::u16string withListExtension(std::u16string path);
+
+// Saves the list under a chosen ".lst" name, asking first (message 50) before it replaces
+// a file; message 55 for any other name.
 void saveListCommand(ListFileCommand& command);
 
 // Reads a List file into the (empty) list: the first pass sets the current script set,
@@ -74,8 +78,9 @@ bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& p
 
 // Loads a chosen List file into the (empty) list: the first pass sets the current
 // script set, `rebuildColumns` shapes the list for it, the second pass places the rows.
-// A cancelled dialog or a refused path (message 55, once) ends the command with the
-// list untouched; gives true when a file was loaded.
+// A cancelled dialog, a refused path (message 55, once) or a file that does not exist
+// (said, and never created) ends the command with the list untouched; gives true when a
+// file was loaded.
 bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebuildColumns);
 
 }  // namespace dovevar

@@ -128,6 +128,11 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"폴더를 살펴보는 중: 찾은 {1}개 중 {0}개", u"正在查看文件夹: 已找到 {1} 个，已查看 {0} 个"},
     {u"図面を読み込んでいます: フォルダ {1} 個中 {0} 個", u"Reading drawings: folder {0} of {1}",
      u"도면을 읽는 중: 폴더 {1}개 중 {0}개", u"正在读取图纸: 第 {0} 个文件夹，共 {1} 个"},
+    {u"リストファイルがありません: {0}", u"The list file does not exist: {0}", u"목록 파일이 없습니다: {0}",
+     u"列表文件不存在: {0}"},
+    {u"実行レポートはまだありません。最初の実行で {0} に書かれます。",
+     u"There is no run report yet. The first run writes it to {0}.",
+     u"실행 보고서가 아직 없습니다. 첫 실행 때 {0}에 씁니다.", u"还没有运行报告。第一次运行时将写入 {0}。"},
 }};
 
 }  // namespace

@@ -77,6 +77,8 @@ enum class OwnText : int {
   kStepListLoad,
   kTreeWalkListing,   // {0} folders looked into of {1} found
   kTreeWalkScanning,  // drawings of folder {0} of {1}
+  kListFileNotFound,  // {0} the path typed in the load dialog
+  kNoReportYet,       // {0} the report's path, which no run has written yet
   kCount
 };
 

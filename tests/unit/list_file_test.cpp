@@ -228,16 +228,27 @@ class ListCommands : public ListFiles {
   }
 };
 
+// A name without an extension gets ".lst"; an existing file is replaced only on Yes.
 TEST_F(ListCommands, SavingAsksForALstNameAndRefusesAnyOther) {
   texts.messages[kMsgListPathNotLst][kEnglish] = {u"Use .lst", u"List file"};
+  texts.messages[kMsgAskReplaceExportFile][kEnglish] = {u"Replace?", u"List file"};
   addRow({u"a.dwg"});
-  ui.chosenPaths = {u"C:\\lists\\A.LST", u"C:\\lists\\a.lst"};
+  ui.chosenPaths = {u"C:\\lists\\A.LST", u"C:\\lists\\a", u"C:\\lists\\a.lst", u"C:\\lists\\a.lst"};
   saveListCommand(command);
   EXPECT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(files.files.count(u"C:\\lists\\A.LST"), 0u);
   saveListCommand(command);
   EXPECT_EQ(files.text(u"C:\\lists\\a.lst"), u"sprct_set=2\r\nmax_cont=1\r\n0000,00=a.dwg\r\n");
-  ASSERT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_EQ(withListExtension(u"C:\\my.lists\\a"), u"C:\\my.lists\\a.lst");
+  addRow({u"b.dwg"});
+  ui.answers = {UiPort::kNo, UiPort::kYes};
+  saveListCommand(command);
+  EXPECT_EQ(ui.boxes.back().text, u"Replace?");
+  EXPECT_EQ(files.text(u"C:\\lists\\a.lst"), u"sprct_set=2\r\nmax_cont=1\r\n0000,00=a.dwg\r\n");
+  saveListCommand(command);
+  EXPECT_EQ(ui.boxes.size(), 3u);
+  EXPECT_TRUE(files.text(u"C:\\lists\\a.lst").starts_with(u"sprct_set=2\r\nmax_cont=2\r\n"));
+  ASSERT_EQ(ui.fileDialogs.size(), 4u);
   EXPECT_EQ(ui.fileDialogs[0].initialPath, u"C:\\work\\*.lst");
   EXPECT_EQ(ui.fileDialogs[0].filters[0].second, u"*.lst");
 }
@@ -255,9 +266,12 @@ TEST_F(ListCommands, LoadingSetsTheFilesScriptSetBeforeItPlacesTheRows) {
 
 TEST_F(ListCommands, ACancelledOrRefusedLoadEndsAtOnceWithTheListUntouched) {
   EXPECT_FALSE(load());  // cancelled
-  ui.chosenPaths = {u"C:\\lists\\b.txt"};
+  ui.chosenPaths = {u"C:\\lists\\b.txt", u"C:\\lists\\typo"};
   EXPECT_FALSE(load());
   EXPECT_EQ(ui.boxes.size(), 1u);  // message 55 once, not twice
+  EXPECT_FALSE(load());
+  EXPECT_EQ(ui.boxes.back().text, u"The list file does not exist: C:\\lists\\typo.lst");
+  EXPECT_FALSE(files.exists(u"C:\\lists\\typo.lst")) << "a mistyped name is never made into a file";
   EXPECT_EQ(rebuilds, 0);
   EXPECT_EQ(scriptSet, 2);
 }

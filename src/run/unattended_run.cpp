@@ -140,8 +140,13 @@ StartRequest parseStartArguments(const std::vector<std::u16string>& arguments) {
     request.kind = StartRequest::Kind::kStop;
     return request;
   }
-  if (arguments.empty() || !equalIgnoringAsciiCase(arguments[0], u"/run")) return request;
+  // Words that are no switches open the window as they always have; a switch that is not
+  // understood never does: a scheduled task would wait on that window for ever.
+  const bool anySwitch = std::any_of(arguments.begin(), arguments.end(),
+                                     [](const std::u16string& word) { return word.starts_with(u'/'); });
+  if (!anySwitch) return request;
   request.kind = StartRequest::Kind::kBadArguments;
+  if (!equalIgnoringAsciiCase(arguments[0], u"/run")) return request;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     if (equalIgnoringAsciiCase(arguments[i], u"/perrow") && !request.perRow) {
       request.perRow = true;

@@ -32,10 +32,10 @@ struct StartRequest {
   int parts = 0;  // N
 };
 
-// The program's arguments, its own name left out. Without arguments, or with any that do
-// not begin with "/run" or are not "/stop" alone, the program starts as a window as it
-// always has; "/run" wants a List file and takes "/perrow" and "/part K/N" (1 <= K <= N)
-// besides (all in any letter case).
+// The program's arguments, its own name left out. Without a switch (a word beginning with
+// "/") the program starts as a window as it always has. Switches are "/stop" alone, or
+// "/run" first with a List file and "/perrow" and "/part K/N" (1 <= K <= N) in any order
+// (all in any letter case); any other switch, or these in another order, is kBadArguments.
 StartRequest parseStartArguments(const std::vector<std::u16string>& arguments);
 
 struct UnattendedPorts {

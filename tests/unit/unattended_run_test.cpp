@@ -40,7 +40,12 @@ TEST(UnattendedRun, TheCommandLineNamesAListAndMayAskForRowByRow) {
       {{u"/run", u"a.lst", u"/part"}, K::kBadArguments, u"a.lst", false},
       {{u"/run", u"a.lst", u"/part", u"2-3"}, K::kBadArguments, u"a.lst", false},
       {{u"/STOP"}, K::kStop, u"", false},
-      {{u"/stop", u"now"}, K::kWindow, u"", false},
+      // A switch not understood or out of order never opens a window a task would wait on.
+      {{u"/stop", u"now"}, K::kBadArguments, u"", false},
+      {{u"/frobnicate"}, K::kBadArguments, u"", false},
+      {{u"/perrow", u"/run", u"night.lst"}, K::kBadArguments, u"", false},
+      {{u"night.lst", u"/run"}, K::kBadArguments, u"", false},
+      {{u"/run", u"a.lst", u"/part", u"1/2", u"/perrow"}, K::kUnattended, u"a.lst", true},
   };
   for (const Case& c : cases) {
     const StartRequest request = parseStartArguments(c.arguments);

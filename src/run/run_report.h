@@ -80,6 +80,8 @@ class RunReport {
   PortResult flush();
 
   const std::u16string& path() const { return path_; }
+  // The lines that no flush has written yet.
+  std::size_t waiting() const { return pending_.size(); }
 
  private:
   PortResult readAndReplace();

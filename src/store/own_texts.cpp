@@ -133,6 +133,13 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
     {u"実行レポートはまだありません。最初の実行で {0} に書かれます。",
      u"There is no run report yet. The first run writes it to {0}.",
      u"실행 보고서가 아직 없습니다. 첫 실행 때 {0}에 씁니다.", u"还没有运行报告。第一次运行时将写入 {0}。"},
+    {u"実行の記録 {0} 件を実行レポート {1} に書けません。ほかのプログラムが開いています。"
+     u"そのプログラムで閉じてから「はい」を押すと書きます。「いいえ」を押すと記録は失われます。",
+     u"{0} records of the runs could not be written to the run report {1}: another program holds it. "
+     u"Close it there, then choose Yes to write them. No leaves them out.",
+     u"실행 기록 {0}건을 실행 보고서 {1}에 쓸 수 없습니다. 다른 프로그램이 열고 있습니다. "
+     u"그 프로그램에서 닫은 뒤 [예]를 누르면 씁니다. [아니요]를 누르면 기록이 없어집니다.",
+     u"无法将 {0} 条运行记录写入运行报告 {1}：其他程序正在使用它。请在该程序中关闭后选择“是”写入；选择“否”将丢弃这些记录。"},
 }};
 
 }  // namespace

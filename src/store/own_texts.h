@@ -79,6 +79,7 @@ enum class OwnText : int {
   kTreeWalkScanning,  // drawings of folder {0} of {1}
   kListFileNotFound,  // {0} the path typed in the load dialog
   kNoReportYet,       // {0} the report's path, which no run has written yet
+  kReportHeldAtExit,  // {0} records not written to {1}: free it and write them?
   kCount
 };
 

@@ -11,6 +11,7 @@
 #include "app/win/message_loop.h"
 #include "app/win/night_run_stop.h"
 #include "app/win/one_window_per_folder.h"
+#include "app/win/runs.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
 #include "platform/win/wide.h"
@@ -69,6 +70,8 @@ int runMainWindow(HINSTANCE instance, int showCommand, dovevar::win::OneWindowPe
   app.listKeys = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_LIST_KEYS));
   app.processes.setMessageHandler([&app] { dovevar::win::handleWaitingMessages(app); });
   const int exitCode = dovevar::win::runMessageLoop(app);
+  // The window is gone: a question about the report stands on its own.
+  dovevar::win::writeReportAtExit(app);
   dovevar::win::saveSettingsAtExit(app);
   return exitCode;
 }

@@ -176,6 +176,16 @@ void tellReportFailure(AppState& app) {
   app.ui.messageBox(text, u"Dovevar", UiPort::BoxStyle::kExclamation);
 }
 
+void writeReportAtExit(AppState& app) {
+  if (app.recorder == nullptr) return;
+  while (!app.recorder->flush()) {
+    const std::u16string text = fillText(ownText(app.settings.moji_type, OwnText::kReportHeldAtExit),
+                                         {decimalText(static_cast<int32_t>(app.report->waiting())),
+                                          app.report->path()});
+    if (app.ui.messageBox(text, u"Dovevar", UiPort::BoxStyle::kYesNo) != UiPort::kYes) return;
+  }
+}
+
 void checkList(AppState& app) {
   const RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
   showCheckDialog(app, CheckDialogMode::kReport, checkRows(currentSet(app), app.list, plan, checkSources(app)),

@@ -23,6 +23,9 @@ void stopRun(AppState& app);
 void askToCloseDuringRun(AppState& app);
 // Tells the user, once, that the run report could not be written.
 void tellReportFailure(AppState& app);
+// The records that could not be written during the runs, written once the window has
+// closed; while the report is still held, the user is asked to free it rather than lose them.
+void writeReportAtExit(AppState& app);
 
 // "Check list" over the rows a run of the selected rows (or of all) would take.
 void checkList(AppState& app);

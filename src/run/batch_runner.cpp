@@ -145,44 +145,37 @@ void BatchRunner::runPerRowByCommand(const ScriptSet& set, DrawingList& list, co
   runEnds();
 }
 
-bool BatchRunner::startTimerRun(const DrawingList& list, int restMs) {
+bool BatchRunner::startTimerRun(RunPlan plan, int restMs) {
   if (!beginWorkers(cad_at_once_, restMs)) return false;
   timer_running_ = true;
   timer_row_ = 0;
-  timer_row_count_ = list.rowCount();
-  timer_selected_mode_ = list.nextSelectedRow(-1) >= 0;
-  timer_selection_used_up_ = false;
+  timer_plan_ = std::move(plan);
+  timer_row_count_ = static_cast<int>(timer_plan_.rows.size());
   if (observer_ != nullptr) observer_->runBegins(RunKind::kTimer, timer_row_count_, workers_.count());
   return true;
 }
 
 StepResult BatchRunner::perRowStep(const ScriptSet& set, DrawingList& list) {
-  const int row = timer_row_;
   if (list.rowCount() == 0) {
     messages_.show(kMsgListIsEmpty);
     return StepResult::kListEmpty;
   }
-  const int firstSelected = list.nextSelectedRow(-1);
-  if (firstSelected >= 0 && firstSelected != row) return StepResult::kSkipped;
-  // A run of the selected rows that has run the last of them leaves the rows below alone.
-  if (firstSelected < 0 && timer_selection_used_up_) return StepResult::kSkipped;
+  if (timer_row_ >= timer_row_count_) return StepResult::kSkipped;
+  const PlannedRow& planned = timer_plan_.rows[static_cast<std::size_t>(timer_row_)];
   // A row deleted since the run started has no drawing to run.
-  if (row >= list.rowCount()) return StepResult::kSkipped;
+  if (planned.row >= list.rowCount()) {
+    rowNotRun(planned, false, u"the row was deleted during the run");
+    return StepResult::kSkipped;
+  }
   if (!commandLineFits()) return StepResult::kStopped;
   SystemError writeError;
   // The worker is chosen once: another may come free before the start, and the start must
   // run the script written here.
   timer_worker_ = std::max(workers_.idleWorker(), 0);
-  const bool selectedRow = firstSelected == row;
-  const ScriptOutcome outcome = writePerRowScript(files_, messages_, set, list, row, selectedRow,
-                                                  scriptPath(timer_worker_), endDrawing(timer_worker_), &writeError);
-  // A selected row whose script could not be written is let go too, or it would stay the
-  // first selected row and hold back every row after it.
-  if (selectedRow && outcome != ScriptOutcome::kWritten && outcome != ScriptOutcome::kNoPathItems) {
-    list.deselectRow(row);
-  }
-  if (timer_selected_mode_ && selectedRow && list.nextSelectedRow(-1) < 0) timer_selection_used_up_ = true;
-  if (outcome != ScriptOutcome::kWritten) rowNotRun(plannedRow(set, list, row), false, writeError.reason);
+  const ScriptOutcome outcome =
+      writePerRowScript(files_, messages_, set, list, planned.row, timer_plan_.takesSelection,
+                        scriptPath(timer_worker_), endDrawing(timer_worker_), &writeError);
+  if (outcome != ScriptOutcome::kWritten) rowNotRun(planned, false, writeError.reason);
   switch (outcome) {
     case ScriptOutcome::kWritten:
       return StepResult::kRunNow;
@@ -195,13 +188,13 @@ StepResult BatchRunner::perRowStep(const ScriptSet& set, DrawingList& list) {
 
 bool BatchRunner::timerTick(const ScriptSet& set, DrawingList& list) {
   if (!timer_running_) return false;
-  const int row = timer_row_;
+  const int index = timer_row_;
   // A stop asked between two ticks leaves this row too.
   const bool stoppedBefore = workers_.stopAsked();
   bool goOn = false;
   switch (stoppedBefore ? StepResult::kStopped : perRowStep(set, list)) {
     case StepResult::kRunNow:
-      goOn = runRow(plannedRow(set, list, row), row + 1, timer_worker_);
+      goOn = runRow(timer_plan_.rows[static_cast<std::size_t>(index)], index + 1, timer_worker_);
       break;
     case StepResult::kSkipped:
       goOn = true;
@@ -216,16 +209,13 @@ bool BatchRunner::timerTick(const ScriptSet& set, DrawingList& list) {
   goOn = goOn && !workers_.stopAsked();
   if (goOn && timer_row_ < timer_row_count_) return true;
   workers_.waitUntilAllHaveEnded();
-  if (!goOn) timerRunEndsEarly(set, list, stoppedBefore ? row - 1 : row);
+  // The rows after the last one taken are the run's too: each is told as not run.
+  if (!goOn) {
+    for (int next = stoppedBefore ? index : index + 1; next < timer_row_count_; ++next)
+      rowNotRun(timer_plan_.rows[static_cast<std::size_t>(next)], true);
+  }
   endTimerRun();
   return false;
-}
-
-void BatchRunner::timerRunEndsEarly(const ScriptSet& set, const DrawingList& list, int row) {
-  const int end = std::min(timer_row_count_, list.rowCount());
-  for (int next = row + 1; next < end; ++next) {
-    if (!timer_selected_mode_ || list.isSelected(next)) rowNotRun(plannedRow(set, list, next), true);
-  }
 }
 
 void BatchRunner::endTimerRun() {

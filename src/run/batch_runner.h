@@ -25,6 +25,7 @@
 #include "platform/process_port.h"
 #include "run/cad_workers.h"
 #include "run/run_observer.h"
+#include "run/run_plan.h"
 #include "run/run_script.h"
 #include "script/script_sets.h"
 #include "store/messages.h"
@@ -105,22 +106,21 @@ class BatchRunner {
   // at the first failure.
   void runPerRowByCommand(const ScriptSet& set, DrawingList& list, const RunPlan& plan);
 
-  // RUN_TIMER: (re)starts the timer run at row 0 with the list's row count now, and
-  // notes whether rows are selected. The window then sets timer 2 to 500 ms; a run without
-  // a window calls the ticks one after another and passes the timer's interval as the
-  // rest of each CAD process after its row. False when the end drawings of several CAD
-  // processes could not be made (message 19).
-  bool startTimerRun(const DrawingList& list, int restMs = 0);
+  // RUN_TIMER: (re)starts the timer run at the first of the plan's rows (the selected
+  // rows, or every row). The run keeps those rows whatever the user selects meanwhile, as
+  // the per-row run does. The window then sets timer 2 to 500 ms; a run without a window
+  // calls the ticks one after another and passes the timer's interval as the rest of
+  // each CAD process after its row. False when the end drawings of several CAD processes
+  // could not be made (message 19).
+  bool startTimerRun(RunPlan plan, int restMs = 0);
   // Timer 2, after the window has killed it: one step for the current row, the run when
   // the step says so (and, with every CAD process busy, the wait until one has ended),
   // then the next row. True when timer 2 is to be set again; false when the run has
-  // ended (or was not running, or was asked to stop).
+  // ended (or was not running, or was asked to stop); the rows it did not come to are
+  // then told as not run.
   bool timerTick(const ScriptSet& set, DrawingList& list);
-  // The per-row step for the current row, without the run. While a row is selected, only
-  // the first selected row is handled (and deselected); with none selected every row is,
-  // except in a run that started with selected rows and has used the selection up itself:
-  // there the rows below the last selected one are visited and skipped. A selection the
-  // user clears during the run lets the later rows be handled.
+  // The per-row step for the current row of the plan, without the run: its script written
+  // (a row taken as selected is deselected), or the row told as not run and skipped.
   StepResult perRowStep(const ScriptSet& set, DrawingList& list);
 
   bool timerRunning() const { return timer_running_; }
@@ -140,9 +140,6 @@ class BatchRunner {
   bool runRow(const PlannedRow& row, int ordinal, int worker);
   void rowNotRun(const PlannedRow& row, bool runEnded, std::u16string_view reason = {});
   void runEnds();
-  // The rows a timer run that ends early leaves unrun: after the current row, the selected
-  // ones in a run of the selected rows, else all of them up to the count taken at its start.
-  void timerRunEndsEarly(const ScriptSet& set, const DrawingList& list, int row);
   void endTimerRun();
 
   FileSystem& files_;
@@ -157,13 +154,10 @@ class BatchRunner {
   bool running_ = false;  // a whole-list or command-driven run
   RunKind kind_ = RunKind::kWholeList;
   bool timer_running_ = false;
-  int timer_row_ = 0;
+  RunPlan timer_plan_;
+  int timer_row_ = 0;  // the plan's row the next tick takes
   int timer_row_count_ = 0;
   int timer_worker_ = 0;  // the worker the current row's script was written for
-  // Rows were selected when the run started, and the run itself has since deselected the
-  // last of them.
-  bool timer_selected_mode_ = false;
-  bool timer_selection_used_up_ = false;
 };
 
 }  // namespace dovevar

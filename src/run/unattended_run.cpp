@@ -195,10 +195,6 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
   checkBeforeRun(extras, set, session.list, plan, [&session] { return session.checkSources(); },
                  [&session](const std::vector<CheckProblem>& problems, int) { return session.noteProblems(problems); });
 
-  // The per-row run follows a part as it follows a selection on screen.
-  if (request.part > 0) {
-    for (const PlannedRow& row : plan.rows) session.list.selectRow(row.row);
-  }
   BatchRunner runner(ports.files, ports.processes, ports.clock, session.messages, session.settings);
   runner.setObserver(&session.recorder);
   if (request.perRow) {
@@ -208,7 +204,7 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
     runner.setTimeLimit(extras.watchdogSeconds);
     runner.setCadAtOnce(extras.cadAtOnce);
     runner.setCopyTag(std::u16string(kNightRunTag));
-    if (runner.startTimerRun(session.list, kRunTimerIntervalMs)) {
+    if (runner.startTimerRun(plan, kRunTimerIntervalMs)) {
       while (runner.timerTick(set, session.list)) {
       }
     }

@@ -96,6 +96,8 @@ struct Bench : ScriptedMessages {
       list.addDrawingRow(*set, name, u"C:\\p", u"", 0, list.rowCount());
   }
 
+  bool startTimer(int restMs = 0) { return runner.startTimerRun(planRun(*set, list, RowChoice::kSelectedOrAll), restMs); }
+
   std::vector<std::u16string> shown() const {
     std::vector<std::u16string> result;
     for (const auto& box : ui.boxes) result.push_back(box.text);
@@ -323,7 +325,7 @@ TEST(RestartPerRowByCommand, ARowWithATooLongLineEndsTheRunBeforeItsStart) {
 TEST(TimerRun, VisitsEveryRowOnePerTickAndEndsAfterTheLast) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_TRUE(bench.runner.timerRunning());
   EXPECT_EQ(bench.runner.timerRow(), 0);
   EXPECT_EQ(bench.runner.timerRowCount(), 3);
@@ -349,7 +351,7 @@ TEST(TimerRun, EachStartRunsTheScriptWrittenForItsOwnRow) {
     bench.processes.clock->step = 1;
     bench.processes.behaviours[0].milliseconds = 1000;
     bench.processes.behaviours[1].milliseconds = 1000 + gap;
-    ASSERT_TRUE(bench.runner.startTimerRun(bench.list, 500));
+    ASSERT_TRUE(bench.startTimer(500));
     bench.tickToTheEnd();
     std::vector<std::u16string> opened;
     for (const std::u16string& script : bench.scriptsRun) {
@@ -361,57 +363,40 @@ TEST(TimerRun, EachStartRunsTheScriptWrittenForItsOwnRow) {
   }
 }
 
-TEST(TimerRun, WithTwoOfFiveSelectedTheOtherThreeAreVisitedAndSkipped) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg"});
-  bench.list.selectRow(1);
-  bench.list.selectRow(3);
-  bench.runner.startTimerRun(bench.list);
-
-  EXPECT_EQ(
-      bench.tickToTheEnd(),
-      (std::vector<StepResult>{StepResult::kSkipped, StepResult::kRunNow, StepResult::kSkipped,
-                               StepResult::kRunNow, StepResult::kSkipped}));
-  // Row 4 comes after the run has used its selection up: the literal step would run it
-  // as a row of an unselected list; the text's own edge case, and the user, want it skipped.
-  EXPECT_EQ(bench.scriptsRun,
-            (std::vector<std::u16string>{rowScript(u"b.dwg"), rowScript(u"d.dwg")}));
-  EXPECT_EQ(bench.list.selectedCount(), 0);
-  EXPECT_TRUE(bench.ui.boxes.empty());
-}
-
-TEST(TimerRun, ASelectionTheUserClearsDuringASelectedRunLetsTheLaterRowsBeHandled) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg"});
-  bench.list.selectRow(0);
-  bench.list.selectRow(3);
-  bench.runner.startTimerRun(bench.list);
-  const auto results = bench.tickToTheEnd([&](int tick) {
-    if (tick == 1) bench.list.selectNone();
-  });
-  EXPECT_EQ(results, (std::vector<StepResult>{StepResult::kRunNow, StepResult::kRunNow,
-                                              StepResult::kRunNow, StepResult::kRunNow}));
-}
-
-TEST(TimerRun, ASelectionAboveTheCurrentRowSkipsEveryLaterRowAndClearingItResumes) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"});
-  bench.runner.startTimerRun(bench.list);
-  const auto results = bench.tickToTheEnd([&](int tick) {
-    if (tick == 1) bench.list.selectRow(0);  // the user selects a row above, between ticks
-    if (tick == 4) bench.list.selectNone();
-  });
-  EXPECT_EQ(results, (std::vector<StepResult>{StepResult::kRunNow, StepResult::kSkipped,
-                                              StepResult::kSkipped, StepResult::kSkipped,
-                                              StepResult::kRunNow, StepResult::kRunNow}));
-  EXPECT_EQ(bench.scriptsRun, (std::vector<std::u16string>{rowScript(u"a.dwg"), rowScript(u"e.dwg"),
-                                                           rowScript(u"f.dwg")}));
+// The run keeps the rows it started with, the selected ones or all: whatever the user
+// selects or clears meanwhile, every one of them runs, and no other.
+TEST(TimerRun, KeepsTheRowsItStartedWithWhateverTheUserSelectsMeanwhile) {
+  struct Case {
+    std::vector<int> selectedAtStart;
+    std::function<void(DrawingList&, int)> meanwhile;
+    std::vector<const char16_t*> run;
+  };
+  const Case cases[] = {
+      {{1, 3}, nullptr, {u"b.dwg", u"d.dwg"}},
+      {{0, 3}, [](DrawingList& list, int tick) { if (tick == 1) list.selectNone(); }, {u"a.dwg", u"d.dwg"}},
+      {{}, [](DrawingList& list, int tick) { if (tick == 1) list.selectRow(0); },
+       {u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"}},
+  };
+  for (const Case& c : cases) {
+    Bench bench;
+    bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"});
+    for (const int row : c.selectedAtStart) bench.list.selectRow(row);
+    bench.startTimer();
+    const auto results = bench.tickToTheEnd([&](int tick) {
+      if (c.meanwhile) c.meanwhile(bench.list, tick);
+    });
+    EXPECT_EQ(results, std::vector<StepResult>(c.run.size(), StepResult::kRunNow));
+    std::vector<std::u16string> scripts;
+    for (const char16_t* name : c.run) scripts.push_back(rowScript(name));
+    EXPECT_EQ(bench.scriptsRun, scripts);
+    EXPECT_TRUE(bench.ui.boxes.empty());
+  }
 }
 
 TEST(TimerRun, RowsAddedDuringTheRunAreBeyondTheCountTakenAtItsStart) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   bench.tickToTheEnd([&](int tick) {
     if (tick == 0) bench.addRows({u"c.dwg", u"d.dwg"});
   });
@@ -422,7 +407,7 @@ TEST(TimerRun, RowsAddedDuringTheRunAreBeyondTheCountTakenAtItsStart) {
 TEST(TimerRun, RowsDeletedDuringTheRunAreSkippedNotRunAsEmptyPaths) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   const auto results = bench.tickToTheEnd([&](int tick) {
     if (tick == 1) bench.list.deleteRow(2);
   });
@@ -434,7 +419,7 @@ TEST(TimerRun, RowsDeletedDuringTheRunAreSkippedNotRunAsEmptyPaths) {
 
 TEST(TimerRun, AnEmptyListTakesOneTickThatEndsTheRunWithMessage20) {
   Bench bench;
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_TRUE(bench.runner.timerRunning());
   EXPECT_EQ(bench.runner.perRowStep(*bench.set, bench.list), StepResult::kListEmpty);
   bench.ui.boxes.clear();
@@ -447,7 +432,7 @@ TEST(TimerRun, AnEmptyListTakesOneTickThatEndsTheRunWithMessage20) {
 TEST(TimerRun, TheListEmptiedDuringTheRunEndsItAtTheNextTick) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   const auto results = bench.tickToTheEnd([&](int tick) {
     if (tick == 1) bench.list.deleteAllRows();
   });
@@ -458,7 +443,7 @@ TEST(TimerRun, ACadApplicationThatCannotStartEndsTheRun) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
   bench.processes.failFromStart = 1;
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_TRUE(bench.runner.timerTick(*bench.set, bench.list));
   EXPECT_FALSE(bench.runner.timerTick(*bench.set, bench.list));
   EXPECT_FALSE(bench.runner.timerRunning());
@@ -471,7 +456,7 @@ TEST(TimerRun, AScriptThatCannotBeWrittenSkipsTheRowAndTheRunGoesOn) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg"});
   bench.files.unwritable.insert(kScript);
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_EQ(bench.runner.perRowStep(*bench.set, bench.list), StepResult::kSkipped);
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#19"});
 
@@ -483,17 +468,17 @@ TEST(TimerRun, AScriptThatCannotBeWrittenSkipsTheRowAndTheRunGoesOn) {
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#19"});
   EXPECT_EQ(bench.scriptsRun, std::vector<std::u16string>{rowScript(u"b.dwg")});
 
-  // A selected row is let go as well: the next selected row still runs.
+  // Of the selected rows, the next one still runs.
   Bench selected;
   selected.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
   selected.list.selectRow(0);
   selected.list.selectRow(2);
   selected.files.unwritable.insert(kScript);
-  selected.runner.startTimerRun(selected.list);
+  selected.startTimer();
   const auto steps = selected.tickToTheEnd([&](int tick) {
     if (tick == 1) selected.files.unwritable.clear();
   });
-  EXPECT_EQ(steps, (std::vector<StepResult>{StepResult::kSkipped, StepResult::kSkipped, StepResult::kRunNow}));
+  EXPECT_EQ(steps, (std::vector<StepResult>{StepResult::kSkipped, StepResult::kRunNow}));
   EXPECT_EQ(selected.scriptsRun, std::vector<std::u16string>{rowScript(u"c.dwg")});
 }
 
@@ -501,7 +486,7 @@ TEST(TimerRun, ASetWithoutPathItemsOrATooLongScriptPathEndsTheRun) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg"});
   bench.settings.temp_file = std::u16string(254, u'x');
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_EQ(bench.runner.perRowStep(*bench.set, bench.list), StepResult::kStopped);
   EXPECT_FALSE(bench.runner.timerTick(*bench.set, bench.list));
   EXPECT_EQ(bench.shown(), (std::vector<std::u16string>{u"#59", u"#59"}));
@@ -509,7 +494,7 @@ TEST(TimerRun, ASetWithoutPathItemsOrATooLongScriptPathEndsTheRun) {
   bench.ui.boxes.clear();
   bench.settings.temp_file = kScript;
   bench.set->items[0].display_mode = DisplayMode::kValue;  // no file-name item any more
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_FALSE(bench.runner.timerTick(*bench.set, bench.list));
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#57"});
   EXPECT_TRUE(bench.processes.events.empty());
@@ -518,11 +503,11 @@ TEST(TimerRun, ASetWithoutPathItemsOrATooLongScriptPathEndsTheRun) {
 TEST(TimerRun, StartingAgainWhileRunningRestartsFromRowZeroWithANewCount) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_TRUE(bench.runner.timerTick(*bench.set, bench.list));
   EXPECT_TRUE(bench.runner.timerTick(*bench.set, bench.list));
   bench.addRows({u"d.dwg"});
-  bench.runner.startTimerRun(bench.list);
+  bench.startTimer();
   EXPECT_EQ(bench.runner.timerRow(), 0);
   EXPECT_EQ(bench.runner.timerRowCount(), 4);
   bench.tickToTheEnd();
@@ -535,10 +520,11 @@ TEST(TimerRun, ThePerRowStepGivesItsResultCodes) {
   Bench bench;
   bench.addRows({u"a.dwg", u"b.dwg"});
   bench.list.selectRow(1);
-  bench.runner.startTimerRun(bench.list);
+  bench.files.unwritable.insert(kScript);
+  bench.startTimer();
   EXPECT_EQ(static_cast<int>(bench.runner.perRowStep(*bench.set, bench.list)), 1);
   EXPECT_TRUE(bench.files.files.empty()) << "a skipped row writes nothing";
-  bench.runner.timerTick(*bench.set, bench.list);  // on to row 1
+  bench.files.unwritable.clear();
   EXPECT_EQ(static_cast<int>(bench.runner.perRowStep(*bench.set, bench.list)), 0);
   EXPECT_EQ(bench.files.text(kScript), rowScript(u"b.dwg"));
   EXPECT_FALSE(bench.list.isSelected(1));

@@ -44,6 +44,7 @@ struct RecordedRun : ScriptedMessages {
     processes.defaultMilliseconds = 10000;
   }
   void runPerRow() { runner.runPerRowByCommand(*set, list, planRun(*set, list, RowChoice::kSelectedOrAll)); }
+  bool startTimer() { return runner.startTimerRun(planRun(*set, list, RowChoice::kSelectedOrAll)); }
   std::vector<std::string> outcomes() {
     std::vector<std::string> found;
     for (const std::string& line : reportLines(files, report.path())) {
@@ -118,7 +119,7 @@ TEST(RecordedRuns, RowsThatDidNotRunAreReportedAndAWholeListRunSharesOneStart) {
   RecordedRun timer;
   timer.list.setCell(1, 0, std::u16string(255, u'n'));
   timer.list.setCell(1, 1, std::u16string(255, u'f'));
-  timer.runner.startTimerRun(timer.list);
+  timer.startTimer();
   while (timer.runner.timerTick(*timer.set, timer.list)) {
   }
   EXPECT_EQ(timer.outcomes(), (std::vector<std::string>{"1 10s started 0", "2 0s did not start ",
@@ -165,7 +166,7 @@ TEST(RecordedRuns, FourCadProcessesRunAtOnceEachOnAScriptAndAnEndDrawingOfItsOwn
     if (c.sameDrawing) other.list.setCell(2, 0, u"a.dwg");
     other.runner.setCadAtOnce(c.atOnce);
     if (!c.timerRun) other.runPerRow();
-    for (bool goOn = c.timerRun && other.runner.startTimerRun(other.list); goOn;) {
+    for (bool goOn = c.timerRun && other.startTimer(); goOn;) {
       goOn = other.runner.timerTick(*other.set, other.list);
     }
     EXPECT_EQ(other.processes.mostAtOnce(), 2) << c.atOnce;
@@ -209,7 +210,7 @@ TEST(RecordedRuns, AStoppedRunEndsAfterTheCurrentDrawingOrAtOnce) {
 
   // A timer run asked to stop between two ticks ends at the next one.
   RecordedRun timer;
-  timer.runner.startTimerRun(timer.list);
+  timer.startTimer();
   EXPECT_TRUE(timer.runner.timerTick(*timer.set, timer.list));
   timer.runner.requestStop(StopRequest::kAfterCurrent);
   EXPECT_FALSE(timer.runner.timerTick(*timer.set, timer.list));

@@ -121,10 +121,10 @@ void runPerRow(AppState& app) {
   });
 }
 
-// The timer run follows the selection as it goes; what it starts with is the plan's.
+// The timer run keeps the plan's rows: a click in the list meanwhile changes none of them.
 void startTimerRun(AppState& app) {
-  const RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
-  if (!checkedBeforeRun(app, plan) || !app.runner.startTimerRun(app.list)) {
+  RunPlan plan = planRun(currentSet(app), app.list, RowChoice::kSelectedOrAll);
+  if (!checkedBeforeRun(app, plan) || !app.runner.startTimerRun(std::move(plan))) {
     runHasEnded(app);
     return;
   }

@@ -177,7 +177,7 @@ void tellReportFailure(AppState& app) {
 }
 
 void writeReportAtExit(AppState& app) {
-  if (app.recorder == nullptr) return;
+  if (app.recorder == nullptr || app.report->waiting() == 0) return;
   while (!app.recorder->flush()) {
     const std::u16string text = fillText(ownText(app.settings.moji_type, OwnText::kReportHeldAtExit),
                                          {decimalText(static_cast<int32_t>(app.report->waiting())),

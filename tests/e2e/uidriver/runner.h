@@ -139,7 +139,8 @@ class Runner {
   bool closeDialog(const Words&, std::wstring& failure);
   bool setEdit(const Words& w, std::wstring& failure);
   bool selectCombo(const Words& w, std::wstring& failure);
-  // click-list-item ID INDEX: a click on an item of a list box of the current dialog.
+  // click-list-item ID INDEX [closes]: a click on an item of a list box of the current
+  // dialog; with "closes", the next expect-dialog passes that dialog over as it goes.
   bool clickListItem(const Words& w, std::wstring& failure);
   // expect-list-box ID A|B|C: the items of a list box of the current dialog ("-": none).
   bool expectListBox(const Words& w, std::wstring& failure);

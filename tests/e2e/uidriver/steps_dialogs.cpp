@@ -110,6 +110,7 @@ bool Runner::clickListItem(const Words& w, std::wstring& failure) {
     return false;
   }
   postClick(listBox, centre(rect), L"left");
+  if (w.size() > 3 && w[3] == L"closes") leaving(dialog_);
   return true;
 }
 

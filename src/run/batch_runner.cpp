@@ -162,8 +162,8 @@ StepResult BatchRunner::perRowStep(const ScriptSet& set, DrawingList& list) {
   }
   if (timer_row_ >= timer_row_count_) return StepResult::kSkipped;
   const PlannedRow& planned = timer_plan_.rows[static_cast<std::size_t>(timer_row_)];
-  // A row deleted since the run started has no drawing to run.
-  if (planned.row >= list.rowCount()) {
+  // A row deleted or moved since the run started: its place holds another drawing or none.
+  if (planned.row >= list.rowCount() || drawingPathOfRow(set, list, planned.row) != planned.drawing) {
     rowNotRun(planned, false, u"the row was deleted during the run");
     return StepResult::kSkipped;
   }

@@ -364,57 +364,44 @@ TEST(TimerRun, EachStartRunsTheScriptWrittenForItsOwnRow) {
 }
 
 // The run keeps the rows it started with, the selected ones or all: whatever the user
-// selects or clears meanwhile, every one of them runs, and no other.
-TEST(TimerRun, KeepsTheRowsItStartedWithWhateverTheUserSelectsMeanwhile) {
+// selects or clears meanwhile, every one of them runs, and no other. Rows added meanwhile
+// are not its rows; a row deleted is skipped, an emptied list ends the run.
+TEST(TimerRun, KeepsTheRowsItStartedWithWhateverHappensToTheListMeanwhile) {
+  using R = StepResult;
   struct Case {
     std::vector<int> selectedAtStart;
-    std::function<void(DrawingList&, int)> meanwhile;
+    std::function<void(Bench&, int)> meanwhile;
+    std::vector<R> results;
     std::vector<const char16_t*> run;
   };
+  const auto at = [](int when, std::function<void(Bench&)> change) {
+    return [when, change](Bench& bench, int tick) { if (tick == when) change(bench); };
+  };
+  const std::vector<R> sixRuns(6, R::kRunNow);
   const Case cases[] = {
-      {{1, 3}, nullptr, {u"b.dwg", u"d.dwg"}},
-      {{0, 3}, [](DrawingList& list, int tick) { if (tick == 1) list.selectNone(); }, {u"a.dwg", u"d.dwg"}},
-      {{}, [](DrawingList& list, int tick) { if (tick == 1) list.selectRow(0); },
+      {{1, 3}, nullptr, {R::kRunNow, R::kRunNow}, {u"b.dwg", u"d.dwg"}},
+      {{0, 3}, at(1, [](Bench& b) { b.list.selectNone(); }), {R::kRunNow, R::kRunNow}, {u"a.dwg", u"d.dwg"}},
+      {{}, at(1, [](Bench& b) { b.list.selectRow(0); }), sixRuns,
        {u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"}},
+      {{}, at(0, [](Bench& b) { b.addRows({u"g.dwg"}); }), sixRuns,
+       {u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"}},
+      {{0, 1, 2}, at(1, [](Bench& b) { b.list.deleteRow(2); }), {R::kRunNow, R::kRunNow, R::kSkipped},
+       {u"a.dwg", u"b.dwg"}},
+      {{0, 1, 2}, at(1, [](Bench& b) { b.list.deleteAllRows(); }), {R::kRunNow, R::kListEmpty}, {u"a.dwg"}},
   };
   for (const Case& c : cases) {
     Bench bench;
     bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg", u"d.dwg", u"e.dwg", u"f.dwg"});
     for (const int row : c.selectedAtStart) bench.list.selectRow(row);
     bench.startTimer();
-    const auto results = bench.tickToTheEnd([&](int tick) {
-      if (c.meanwhile) c.meanwhile(bench.list, tick);
-    });
-    EXPECT_EQ(results, std::vector<StepResult>(c.run.size(), StepResult::kRunNow));
+    EXPECT_EQ(bench.tickToTheEnd([&](int tick) {
+      if (c.meanwhile) c.meanwhile(bench, tick);
+    }), c.results);
     std::vector<std::u16string> scripts;
     for (const char16_t* name : c.run) scripts.push_back(rowScript(name));
     EXPECT_EQ(bench.scriptsRun, scripts);
-    EXPECT_TRUE(bench.ui.boxes.empty());
+    EXPECT_EQ(bench.ui.boxes.empty(), c.results.back() != R::kListEmpty);
   }
-}
-
-TEST(TimerRun, RowsAddedDuringTheRunAreBeyondTheCountTakenAtItsStart) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg"});
-  bench.startTimer();
-  bench.tickToTheEnd([&](int tick) {
-    if (tick == 0) bench.addRows({u"c.dwg", u"d.dwg"});
-  });
-  EXPECT_EQ(bench.scriptsRun,
-            (std::vector<std::u16string>{rowScript(u"a.dwg"), rowScript(u"b.dwg")}));
-}
-
-TEST(TimerRun, RowsDeletedDuringTheRunAreSkippedNotRunAsEmptyPaths) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.startTimer();
-  const auto results = bench.tickToTheEnd([&](int tick) {
-    if (tick == 1) bench.list.deleteRow(2);
-  });
-  EXPECT_EQ(results, (std::vector<StepResult>{StepResult::kRunNow, StepResult::kRunNow,
-                                              StepResult::kSkipped}));
-  EXPECT_EQ(bench.scriptsRun,
-            (std::vector<std::u16string>{rowScript(u"a.dwg"), rowScript(u"b.dwg")}));
 }
 
 TEST(TimerRun, AnEmptyListTakesOneTickThatEndsTheRunWithMessage20) {
@@ -427,16 +414,6 @@ TEST(TimerRun, AnEmptyListTakesOneTickThatEndsTheRunWithMessage20) {
   EXPECT_EQ(bench.tickToTheEnd(), std::vector<StepResult>{StepResult::kListEmpty});
   EXPECT_EQ(bench.shown(), std::vector<std::u16string>{u"#20"});
   EXPECT_EQ(bench.progress, std::vector<std::u16string>{u""});
-}
-
-TEST(TimerRun, TheListEmptiedDuringTheRunEndsItAtTheNextTick) {
-  Bench bench;
-  bench.addRows({u"a.dwg", u"b.dwg", u"c.dwg"});
-  bench.startTimer();
-  const auto results = bench.tickToTheEnd([&](int tick) {
-    if (tick == 1) bench.list.deleteAllRows();
-  });
-  EXPECT_EQ(results, (std::vector<StepResult>{StepResult::kRunNow, StepResult::kListEmpty}));
 }
 
 TEST(TimerRun, ACadApplicationThatCannotStartEndsTheRun) {

@@ -139,7 +139,6 @@ std::optional<std::u16string> chooseListFile(ListFileCommand& command, int title
   const UiPort::FileDialog dialog = listFileDialog(command.settingsFolder, command.messages.label(kLabelsC, title));
   if (!command.ui.chooseFileToSave(dialog, path)) return std::nullopt;
   path = withListExtension(std::move(path));
-  if (title == kLabelCListLoadTitle) command.rememberedPath = path;
   if (isListFilePath(path)) return path;
   command.messages.show(kMsgListPathNotLst);
   return std::nullopt;
@@ -169,6 +168,7 @@ bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& p
 bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebuildColumns) {
   const std::optional<std::u16string> path = chooseListFile(command, kLabelCListLoadTitle);
   if (!path) return false;
+  command.rememberedPath = *path;
   // A mistyped name is said, never made into an empty file.
   if (!command.files.exists(*path)) {
     command.ui.messageBox(fillText(ownText(command.messages.language(), OwnText::kListFileNotFound), {*path}),

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/readable_file.h"
 #include "platform/system_error.h"
 
 namespace dovevar {
@@ -58,6 +60,16 @@ class FileSystem {
   // created empty and read as empty. A read that fails part of the way is kFailed, never
   // the part that was read.
   virtual ReadOutcome readFile(const std::u16string& path, bool createIfMissing, std::string& bytes) = 0;
+
+  // Opens a file, shared with other readers and writers, to read parts of it; null with
+  // `outcome` kMissing or kFailed when it cannot be opened. This one reads the whole file
+  // into memory: a port whose files can be large reads only the parts asked for.
+  virtual std::unique_ptr<ReadableFile> openToRead(const std::u16string& path, ReadOutcome& outcome) {
+    std::string bytes;
+    outcome = readFile(path, false, bytes);
+    if (outcome.result != ReadResult::kRead) return nullptr;
+    return std::make_unique<BytesInMemory>(std::move(bytes));
+  }
 
   // Replaces the file's content with `bytes` so that it holds either the old content
   // or all of the new: a crash or a full disk in the middle loses nothing.

@@ -80,6 +80,12 @@ enum class OwnText : int {
   kListFileNotFound,  // {0} the path typed in the load dialog
   kNoReportYet,       // {0} the report's path, which no run has written yet
   kReportHeldAtExit,  // {0} records not written to {1}: free it and write them?
+  kPreviewPicture,          // the preview pane's line: {0} the format, {1} x {2} the picture's size
+  kPreviewNone,             // {0} the format
+  kPreviewDamaged,          // {0} the format
+  kPreviewDrawingNotFound,
+  kPreviewUnreadable,
+  kPreviewNotADrawing,
   kCount
 };
 

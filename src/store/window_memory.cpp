@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::u16string_view kWindowKey = u"window=";
 constexpr std::u16string_view kWidthsKey = u"column_widths=";
+constexpr std::u16string_view kPreviewPaneKey = u"preview_pane=";
 constexpr int kLongestSide = 100000;  // no screen has a side this long; anything past it is damage
 
 int overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -90,6 +91,9 @@ std::vector<std::u16string> windowMemoryLines(const WindowMemory& memory) {
     for (const DraggedWidth& width : widths) line += u',' + joined({width.shown, width.ofItem}, u'/');
     lines.push_back(line + u"\r\n");
   }
+  if (const auto& pane = memory.previewPane) {
+    lines.push_back(std::u16string(kPreviewPaneKey) + joined({pane->shown ? 1 : 0, pane->width}, u',') + u"\r\n");
+  }
   return lines;
 }
 
@@ -101,6 +105,13 @@ bool readWindowMemoryLine(std::u16string_view line, WindowMemory& memory) {
     const bool sane = rect.width() > 0 && rect.height() > 0 && rect.width() < kLongestSide &&
                       rect.height() < kLongestSide && ((*values)[4] == 0 || (*values)[4] == 1);
     if (sane) memory.place = WindowPlace{rect, (*values)[4] == 1};
+    return true;
+  }
+  if (line.starts_with(kPreviewPaneKey)) {
+    const auto values = numbers(line.substr(kPreviewPaneKey.size()));
+    const bool sane = values && values->size() == 2 && ((*values)[0] == 0 || (*values)[0] == 1) &&
+                      (*values)[1] > 0 && (*values)[1] < kLongestSide;
+    if (sane) memory.previewPane = PreviewPanePlace{(*values)[0] == 1, (*values)[1]};
     return true;
   }
   if (!line.starts_with(kWidthsKey)) return false;

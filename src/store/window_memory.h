@@ -34,12 +34,21 @@ struct DraggedWidth {
   bool operator==(const DraggedWidth&) const = default;
 };
 
+// The preview pane beside the list: whether it is shown, and its width at 96 DPI.
+struct PreviewPanePlace {
+  bool shown = false;
+  int width = 0;
+
+  bool operator==(const PreviewPanePlace&) const = default;
+};
+
 // By (UI language, Script set index).
 using DraggedWidths = std::map<std::pair<int, int>, std::vector<DraggedWidth>>;
 
 struct WindowMemory {
   std::optional<WindowPlace> place;
   DraggedWidths widths;
+  std::optional<PreviewPanePlace> previewPane;  // none until the user first shows the pane
 
   bool operator==(const WindowMemory&) const = default;
 };
@@ -57,7 +66,7 @@ std::vector<int> widthsToShow(const std::vector<DraggedWidth>& dragged, const st
 // What to keep of the widths shown: nothing when every column shows its item's width.
 std::vector<DraggedWidth> widthsToKeep(const std::vector<int>& shown, const std::vector<int>& itemWidths);
 
-// The extras file's lines of the memory ("window=", "column_widths=") and one line read
+// The extras file's lines of the memory ("window=", "column_widths=", "preview_pane=") and one line read
 // back into it; false for a line of something else. A damaged value is left out.
 std::vector<std::u16string> windowMemoryLines(const WindowMemory& memory);
 bool readWindowMemoryLine(std::u16string_view line, WindowMemory& memory);

@@ -51,16 +51,18 @@ TEST(WindowPlacement, TheMemoryReadsBackWhatItWroteAndLeavesDamageOut) {
   WindowMemory memory;
   memory.place = WindowPlace{{-1200, 40, -100, 900}, true};
   memory.widths[{1, 3}] = {{250, 200}, {40, 40}};
+  memory.previewPane = PreviewPanePlace{false, 310};
   const std::vector<std::u16string> lines = windowMemoryLines(memory);
   ASSERT_EQ(lines, (std::vector<std::u16string>{u"window=-1200,40,-100,900,1\r\n",
-                                                u"column_widths=1,3,250/200,40/40\r\n"}));
+                                                u"column_widths=1,3,250/200,40/40\r\n", u"preview_pane=0,310\r\n"}));
   WindowMemory read;
   for (const std::u16string& line : lines) EXPECT_TRUE(readWindowMemoryLine(line.substr(0, line.size() - 2), read));
   EXPECT_EQ(read, memory);
 
   for (const std::u16string_view damaged :
        {u"window=1,2,3", u"window=10,10,5,5,0", u"window=0,0,100,100,2", u"window=a,0,100,100,0",
-        u"column_widths=1,3", u"column_widths=1,3,0/200", u"column_widths=1,3,250", u"column_widths=x,3,250/200"}) {
+        u"column_widths=1,3", u"column_widths=1,3,0/200", u"column_widths=1,3,250", u"column_widths=x,3,250/200",
+        u"preview_pane=2,300", u"preview_pane=1,0", u"preview_pane=1"}) {
     WindowMemory none;
     EXPECT_TRUE(readWindowMemoryLine(damaged, none));
     EXPECT_EQ(none, WindowMemory{}) << std::string(damaged.begin(), damaged.end());

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/read_whole.h"
 #include "platform/retry.h"
 #include "platform/win/shared_names.h"
@@ -98,6 +100,56 @@ FileSystem::ReadOutcome WinFileSystem::readFile(const std::u16string& path, bool
       bytes);
   if (!read) return {ReadResult::kFailed, lastSystemError()};
   return {ReadResult::kRead, {}};
+}
+
+namespace {
+
+class WinReadableFile final : public ReadableFile {
+ public:
+  WinReadableFile(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+  std::uint64_t size() const override { return size_; }
+  bool read(std::uint64_t offset, std::size_t count, std::string& bytes) override {
+    bytes.clear();
+    if (offset >= size_) return true;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      OVERLAPPED at = {};
+      const std::uint64_t position = offset + got;
+      at.Offset = static_cast<DWORD>(position);
+      at.OffsetHigh = static_cast<DWORD>(position >> 32);
+      DWORD part = 0;
+      const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 24));
+      if (!ReadFile(file_.get(), bytes.data() + got, wanted, &part, &at) || part == 0) {
+        bytes.clear();
+        return false;
+      }
+      got += part;
+    }
+    return true;
+  }
+
+ private:
+  Handle file_;
+  std::uint64_t size_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> WinFileSystem::openToRead(const std::u16string& path, ReadOutcome& outcome) {
+  const std::wstring widePath = toWide(path);
+  HANDLE file = CreateFileW(widePath.c_str(), GENERIC_READ, kReadSharing, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_RANDOM_ACCESS, nullptr);
+  LARGE_INTEGER size = {};
+  if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &size)) {
+    const DWORD error = GetLastError();
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    outcome = {missing ? ReadResult::kMissing : ReadResult::kFailed, systemError(error)};
+    return nullptr;
+  }
+  outcome = {ReadResult::kRead, {}};
+  return std::make_unique<WinReadableFile>(file, static_cast<std::uint64_t>(size.QuadPart));
 }
 
 // The new content goes to a temporary file in the same folder, which then takes the

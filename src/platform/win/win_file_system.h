@@ -7,6 +7,8 @@ namespace dovevar::win {
 class WinFileSystem : public FileSystem {
  public:
   ReadOutcome readFile(const std::u16string& path, bool createIfMissing, std::string& bytes) override;
+  // Reads only the parts asked for, at their offsets.
+  std::unique_ptr<ReadableFile> openToRead(const std::u16string& path, ReadOutcome& outcome) override;
   PortResult replaceFile(const std::u16string& path, std::string_view bytes) override;
   bool exists(const std::u16string& path) override;
   bool listFolder(const std::u16string& pattern, const FolderVisitor& visit) override;

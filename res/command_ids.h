@@ -63,6 +63,7 @@
 #define IDM_ENVIRONMENT 41
 #define IDM_SHOW_RUN_SCRIPT 37835
 #define IDM_LANGUAGE 55
+#define IDM_PREVIEW_PANE 37877  // Dovevar's own, after a separator at the menu's end
 
 // Help menu, and the exit at the end of the menu bar
 #define IDM_MANUAL 51

@@ -81,6 +81,8 @@ constexpr std::array kCommands = {
     // At the end of the EDIT menu.
     Command{IDM_UNDO, kNone, kUndo, kRows, kIdleOnly, kNoStep},
     Command{IDM_REDO, kNone, kRedo, kRows, kIdleOnly, kNoStep},
+    // At the end of the Configuration menu.
+    Command{IDM_PREVIEW_PANE, kNone, kTogglePreviewPane, kNothing, kDuringRun, kNoStep},
     // The toolbar, buttons 330 to 346.
     Command{IDM_TB_FOLDER_SELECT, kCount, kFolderSelectDialog, kRowsStatus, kIdleOnly, S::kCollection},
     Command{IDM_TB_COLLECT_TREE_DWG, kNone, kCollectTreeDwg, kRowsStatus, kIdleOnly, S::kCollection},

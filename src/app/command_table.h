@@ -65,6 +65,7 @@ enum class Operation {
   kSelectFailedRows,
   kUndo,
   kRedo,
+  kTogglePreviewPane,
 };
 
 enum class Check {

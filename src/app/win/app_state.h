@@ -13,6 +13,7 @@
 #include "app/win/one_window_per_folder.h"
 #include "collect/folder_select.h"
 #include "collect/win/file_drop.h"
+#include "drawing/win/preview_pane.h"
 #include "list/drawing_list.h"
 #include "list/line_edit_form.h"
 #include "list/list_editing.h"
@@ -60,6 +61,9 @@ struct AppState {
   HFONT editorFont = nullptr;
   int dpi = 96;                          // the main window's, read when it is made
   HIMAGELIST toolbarImages = nullptr;    // the toolbar's buttons away from 96 DPI
+  PreviewPane previewPane;               // beside the list while shown (app/win/preview.h)
+  HFONT previewFont = nullptr;           // its line's, at the window's DPI
+  bool draggingSplitter = false;         // the splitter between the list and the pane
   // The working directory when the main window is created. Every file with a fixed
   // name lives here, not beside the executable, and later changes of the current
   // directory do not move it.

@@ -9,6 +9,7 @@
 #include "about/win/version_dialog.h"
 #include "app/manual_path.h"
 #include "app/win/main_window_parts.h"
+#include "app/win/preview.h"
 #include "app/win/runs.h"
 #include "app/win/startup.h"
 #include "collect/collection_commands.h"
@@ -257,6 +258,7 @@ MainCommands::Handler MainCommands::handlerOf(Operation operation) {
     case kInitialValues: return [](C& c) { c.editList(&ListEditing::editInitialValues); };
     case kUndo: return [](C& c) { c.takeStep(StepDirection::kUndo); };
     case kRedo: return [](C& c) { c.takeStep(StepDirection::kRedo); };
+    case kTogglePreviewPane: return [](C& c) { togglePreviewPane(c.app_); };
   }
   return [](C&) {};
 }

@@ -8,6 +8,7 @@
 #include "app/win/commands.h"
 #include "app/win/dropped_files.h"
 #include "app/win/main_window_parts.h"
+#include "app/win/preview.h"
 #include "app/win/runs.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
@@ -40,7 +41,11 @@ LRESULT onNotify(AppState& app, NMHDR* header) {
   if (answerToolTip(app, header)) return 0;
   if (header->idFrom != DrawingListView::kControlId) return 0;
   LRESULT result = 0;
-  if (app.listView.onNotify(header, result)) return result;
+  if (app.listView.onNotify(header, result)) {
+    // The focus moved with the keys or the mouse: the pane follows it.
+    if (header->code == LVN_ITEMCHANGED || header->code == LVN_ODSTATECHANGED) followFocusedRow(app);
+    return result;
+  }
   // A run reads the rows as they are: no sort and no cell editor meanwhile.
   const bool refused = app.runner.running() && (header->code == LVN_COLUMNCLICK || header->code == NM_RCLICK);
   if (refused) {
@@ -119,12 +124,17 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (command != nullptr) app->cellEditor.close();
       MainCommands commands(*app);
-      if (dispatchCommand(LOWORD(wParam), commands)) return 0;
+      const bool dispatched = dispatchCommand(LOWORD(wParam), commands);
+      followFocusedRow(*app);  // the command may have changed the rows or the focus
+      if (dispatched) return 0;
       break;
     }
     case WM_TIMER:
       if (wParam == kRunTimerId) runTimerStep(*app);
-      if (wParam == CellEditorView::kCommitTimerId) app->cellEditor.onCommitTimer(window, app->printers);
+      if (wParam == CellEditorView::kCommitTimerId) {
+        app->cellEditor.onCommitTimer(window, app->printers);
+        followFocusedRow(*app);
+      }
       if (wParam == ListAutosave::kTimerId) {
         app->autosave.tick(app->list, app->settings.scrpit_type, static_cast<std::int64_t>(GetTickCount64()));
       }
@@ -150,13 +160,23 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const DroppedPaths paths = pathsOfDrop(drop);
       DragFinish(drop);
       takeDroppedFiles(*app, paths);
+      followFocusedRow(*app);
       return 0;
     }
     case kFilesDroppedMessage:
       for (const DroppedPaths& paths : app->fileDrop->takeDrops()) takeDroppedFiles(*app, paths);
+      followFocusedRow(*app);
       return 0;
+    case WM_SETCURSOR:
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (onSplitterMouse(*app, message, wParam, lParam)) return message == WM_SETCURSOR ? TRUE : 0;
+      break;
     case WM_DESTROY:
       if (app->fileDrop != nullptr) app->fileDrop->detach();
+      app->previewPane.destroy();
       saveWindowMemory(*app);
       if (app->oneWindow != nullptr) app->oneWindow->unmark(window);
       saveListAtExit(*app);

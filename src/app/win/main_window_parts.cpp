@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_table.h"
+#include "app/win/preview.h"
 #include "platform/win/wide.h"
 #include "resource.h"
 #include "script/script_sets.h"
@@ -157,6 +158,7 @@ void attachMenu(AppState& app) {
     app.menu = LoadMenuW(app.instance, MAKEINTRESOURCEW(IDR_MENU_JAPANESE + app.settings.moji_type));
   }
   SetMenu(app.mainWindow, app.menu);
+  showPreviewPaneCheck(app);
 }
 
 void replaceMenu(AppState& app) {
@@ -180,6 +182,7 @@ void showAtDpi(AppState& app, int dpi, const RECT* suggested) {
     SendMessageW(app.toolbar, TB_AUTOSIZE, 0, 0);
   }
   if (app.statusBar != nullptr) showStatusPanes(app, app.statusBar);
+  showPreviewPaneAtDpi(app);
   if (suggested != nullptr) {
     SetWindowPos(app.mainWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -194,7 +197,9 @@ void layOut(AppState& app, LPARAM size) {
   const int width = LOWORD(size);
   const int height = HIWORD(size);
   if (HWND list = app.listView.window()) {
-    MoveWindow(list, 0, scaledToDpi(40, app.dpi), width, height - scaledToDpi(60, app.dpi), TRUE);
+    const int top = scaledToDpi(40, app.dpi);
+    const int listHeight = height - scaledToDpi(60, app.dpi);
+    MoveWindow(list, 0, top, layOutPreviewPane(app, width, top, listHeight), listHeight, TRUE);
     SendMessageW(list, LVM_ARRANGE, LVA_DEFAULT, 0);
   }
   if (app.statusBar != nullptr) SendMessageW(app.statusBar, WM_SIZE, 0, size);

@@ -7,6 +7,7 @@
 #include "app/win/commands.h"
 #include "app/win/dropped_files.h"
 #include "app/win/main_window_parts.h"
+#include "app/win/preview.h"
 #include "app/win/window_place.h"
 #include "config/win/first_run.h"
 #include "list/list_file.h"
@@ -103,6 +104,7 @@ void startUp(AppState& app) {
   app.steps.noteColumns(app.settings.moji_type, app.settings.scrpit_type, app.list.columns());
   recallWindowMemory(app);
   showColumnsOfCurrentSet(app);
+  recallPreviewPane(app);
   app.editorFont = createEditorFont(app.dpi);
   app.statusBar = createStatusBar(app);
   // Every run goes into the run report, and the fourth pane tells which row runs and, at
@@ -124,6 +126,7 @@ void startUp(AppState& app) {
 
   SetWindowTextW(app.mainWindow, toWide(windowTitle()).c_str());
   attachMenu(app);
+  followFocusedRow(app);
 }
 
 bool saveListAtExit(AppState& app) {

@@ -240,6 +240,7 @@ bool Runner::runStep(const Words& w, std::wstring& failure) {
       {L"write-file", {2, &Runner::writeFile}},
       {L"fixture", {2, &Runner::writeFixture}},
       {L"write-drawings", {3, &Runner::writeDrawings}},
+      {L"write-drawing", {3, &Runner::writeDrawing}},
       {L"set-edit-names", {3, &Runner::setEditNames}},
       {L"set-file-time", {2, &Runner::setFileTime}},
       {L"make-folder", {1, &Runner::makeFolder}},

@@ -197,6 +197,10 @@ class Runner {
   // write-drawings FOLDER PREFIX COUNT [folders]: empty drawings to pick or collect; with
   // "folders", each in a subfolder of its own name (p001\p001.dwg).
   bool writeDrawings(const Words& w, std::wstring& failure);
+  // write-drawing PATH FORMAT PICTURE: a drawing with a preview, shaped as the real ones
+  // are where Dovevar reads them; FORMAT a DWG version (AC1032) or dxf, PICTURE
+  // png:WxH, bmp:WxH or none (a DXF's is its thumbnail, a BMP).
+  bool writeDrawing(const Words& w, std::wstring& failure);
   // set-file-time PATH "YYYY/MM/DD HH:MM": the file's last write, in local time.
   bool setFileTime(const Words& w, std::wstring& failure);
   // make-folder PATH: the folder and the folders above it.

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "samples/drawing_samples.h"
 #include "store/text_codec.h"
 
 namespace uidriver {
@@ -121,6 +122,27 @@ bool Runner::writeDrawings(const Words& w, std::wstring& failure) {
     if (!writeBytes(toWindowsPath(w[1]) + folder + L"\\" + name, "", failure)) return false;
   }
   return true;
+}
+
+bool Runner::writeDrawing(const Words& w, std::wstring& failure) {
+  int width = 0, height = 0;
+  const bool none = w[3] == L"none";
+  if (!none && swscanf(w[3].c_str() + 4, L"%dx%d", &width, &height) != 2) {
+    failure = L"not a picture: " + w[3];
+    return false;
+  }
+  const std::vector<dovevar::samples::Line> lines = dovevar::samples::frameAndCross(width, height);
+  const std::string picture = none ? "" : w[3].starts_with(L"png") ? dovevar::samples::png(width, height, lines)
+                                                                   : dovevar::samples::dib(width, height, lines);
+  std::string bytes;
+  if (w[2] == L"dxf") {
+    bytes = dovevar::samples::asciiDxf("", none ? std::nullopt : std::optional(dovevar::samples::asciiThumbnail(picture)));
+  } else {
+    std::vector<dovevar::samples::ImageEntry> entries = {{1, std::string(80, '\0')}};
+    if (!none) entries.push_back({w[3].starts_with(L"png") ? '\6' : '\2', picture});
+    bytes = dovevar::samples::dwg(std::string(w[2].begin(), w[2].end()), entries);
+  }
+  return writeBytes(toWindowsPath(w[1]), bytes, failure);
 }
 
 bool Runner::setFileTime(const Words& w, std::wstring& failure) {

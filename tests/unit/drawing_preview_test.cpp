@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "drawing/recent_by_path.h"
 #include "fakes/fake_file_system.h"
 #include "samples/drawing_samples.h"
@@ -116,6 +118,12 @@ TEST(DxfPreview, TheThumbnailOfAsciiAndBinaryDxfFromTheTailAlone) {
     EXPECT_EQ(preview.picture.substr(14), kDib);
     EXPECT_EQ(preview.width, 64);
     EXPECT_EQ(preview.height, 24);
+  }  // The demo drawings that ship carry theirs.
+  for (const char* name : {"details", "ground-floor", "section-A"}) {
+    std::ifstream demo(std::string(DOVEVAR_SOURCE_DIR) + "/dist/demo/" + name + ".dxf", std::ios::binary);
+    const DrawingPreview preview = previewOf(std::string(std::istreambuf_iterator<char>(demo), {}));
+    EXPECT_EQ(preview.state, PreviewState::kPicture) << name;
+    EXPECT_EQ(preview.width, 256) << name;
   }
 }
 

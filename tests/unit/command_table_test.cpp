@@ -124,8 +124,9 @@ TEST(CommandTable, UnknownIdsAreLeftToTheDefaultHandling) {
 TEST(CommandTable, EveryIdIsListedOnceAndEveryToolbarButtonHasItsTooltip) {
   std::set<int> ids;
   for (const Command& command : commandTable()) EXPECT_TRUE(ids.insert(command.id).second) << command.id;
-  // 60 of the program's own, the extensions' five at the end of the Start menu, Undo and Redo.
-  EXPECT_EQ(ids.size(), 67u);
+  // 60 of the program's own, the extensions' five at the end of the Start menu, Undo and Redo,
+  // the preview pane.
+  EXPECT_EQ(ids.size(), 68u);
   EXPECT_EQ(findCommand(IDM_STOP_RUN)->operation, Operation::kStopRun);
   EXPECT_EQ(findCommand(IDM_SELECT_FAILED_ROWS)->operation, Operation::kSelectFailedRows);
   EXPECT_EQ(findCommand(IDM_CHECK_LIST)->operation, Operation::kCheckList);
@@ -148,7 +149,7 @@ TEST(CommandTable, OneRuleSaysWhatIsEnabledDuringARunAndOutsideOne) {
   const std::map<int, bool> allowed = {
       {IDM_STOP_RUN, true},        {IDM_EXIT, true},           {IDM_MANUAL, true},
       {IDM_OPEN_RUN_REPORT, true}, {IDM_SHOW_RUN_SCRIPT, true}, {IDM_SELECT_ALL, true},
-      {IDM_SELECT_NONE, true},     {IDM_VERSION, true},        {IDM_RUN_ALL, false},
+      {IDM_SELECT_NONE, true},     {IDM_VERSION, true},        {IDM_PREVIEW_PANE, true},        {IDM_RUN_ALL, false},
       {IDM_RUN_PER_ROW, false},    {IDM_RUN_TIMER, false},     {IDM_TB_RUN, false},
       {IDM_TB_DELETE, false},      {IDM_FOLDER_SELECT, false}, {IDM_LOAD_LIST, false},
       {IDM_SAVE_LIST, false},      {IDM_ENVIRONMENT, false},   {IDM_EXTRAS_SETTINGS, false},

@@ -42,9 +42,10 @@ std::u16string_view dwgFormatName(std::string_view firstBytes) {
 DrawingPreview readDwgPreview(ReadableFile& file) {
   DrawingPreview preview;
   std::string head;
-  if (!readExactly(file, 0, kImageAddressAt + 4, head) || dwgFormatName(head).empty()) return preview;
+  if (!file.read(0, kImageAddressAt + 4, head) || dwgFormatName(head).empty()) return preview;
   preview.format = dwgFormatName(head);
   preview.state = PreviewState::kDamaged;
+  if (head.size() < kImageAddressAt + 4) return preview;  // cut short in its header
   const std::uint64_t address = littleEndian32(head, kImageAddressAt);
   std::string block;
   if (address + kBlockHeadSize > file.size() || !readExactly(file, address, kBlockHeadSize, block) ||

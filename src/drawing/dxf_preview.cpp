@@ -68,10 +68,13 @@ std::optional<Tail> thumbnailTail(ReadableFile& file, bool binary, bool& failed)
   return std::nullopt;
 }
 
-// Whether the name stands as the value of group 2, as a section's name does, rather than
-// in a text or a layer's name.
+// Whether the name stands alone as the value of group 2, as a section's name does, rather
+// than in a text or as the start of a block's name.
 bool isSectionName(const Tail& tail, bool binary, bool& wideCodes) {
   const std::string_view before = std::string_view(tail.bytes).substr(0, tail.name);
+  const std::string_view after = std::string_view(tail.bytes).substr(tail.name + kSectionName.size());
+  // The whole value, not the start of a longer name.
+  if (binary ? !after.starts_with('\0') : !trimmed(after.substr(0, after.find('\n'))).empty()) return false;
   if (binary) {
     wideCodes = before.ends_with(std::string_view("\x02\x00", 2));
     return wideCodes || before.ends_with('\x02');

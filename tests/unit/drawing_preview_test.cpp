@@ -74,7 +74,8 @@ TEST(DwgPreview, NothingIsTrustedPastTheSentinelOrTheFileAndOnlyThePictureIsRead
   addressPastEnd[0x10] = '\x7f';
   std::string entryPastEnd = drawing;
   entryPastEnd[0x20 + 2'000'000 + 21 + 4] = '\x7f';  // the entry's offset, its highest byte
-  for (const std::string& damaged : {wrongSentinel, addressPastEnd, entryPastEnd, drawing.substr(0, 0x20)}) {
+  for (const std::string& damaged :
+       {wrongSentinel, addressPastEnd, entryPastEnd, drawing.substr(0, 0x20), drawing.substr(0, 0x0F)}) {
     const DrawingPreview preview = previewOf(damaged);
     EXPECT_EQ(preview.state, PreviewState::kDamaged);
     EXPECT_EQ(preview.format, u"2018");
@@ -94,7 +95,8 @@ TEST(DxfPreview, TheThumbnailOfAsciiAndBinaryDxfFromTheTailAlone) {
   cutHex.replace(cutHex.find("310\r\n") + 5, 1, "");  // a hex line of an odd length
   std::string shortCount = samples::asciiThumbnail(kDib);
   shortCount.replace(shortCount.find(std::to_string(kDib.size())), 4, "9999");
-  const std::string textNamedLikeIt = "  0\r\nTEXT\r\n  1\r\nTHUMBNAILIMAGE\r\n";
+  const std::string textNamedLikeIt =
+      "  0\r\nTEXT\r\n  1\r\nTHUMBNAILIMAGE\r\n  0\r\nINSERT\r\n  2\r\nTHUMBNAILIMAGE-OLD\r\n";
   const std::vector<Case> cases = {
       {"ascii", samples::asciiDxf(manyLines, samples::asciiThumbnail(kDib)), PreviewState::kPicture},
       {"ascii without", samples::asciiDxf(manyLines, std::nullopt), PreviewState::kNoPicture},

@@ -81,13 +81,10 @@ void PreviewPane::show(const std::u16string& path, int language) {
     display(nullptr);
     return;
   }
-  if (const auto* recent = recent_.find(path)) {
-    display(*recent);
-    return;
-  }
-  // The picture of the row left stays no longer than its read takes: an empty pane, then
-  // the new one.
-  display(nullptr);
+  // A picture read lately shows at once, and is read again in case the drawing was saved
+  // since; else the pane is empty until the read comes, never showing the row left.
+  const auto* recent = recent_.find(path);
+  display(recent != nullptr ? *recent : nullptr);
   reader_->read(path);
 }
 
@@ -114,9 +111,7 @@ LRESULT PreviewPane::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case kReadMessage: {
       std::shared_ptr<const ReadPreview> read(reinterpret_cast<ReadPreview*>(lParam));
-      // A drawing not there, or not readable now, is read again when it is shown again.
-      const PreviewState state = read->preview.state;
-      if (state != PreviewState::kNotFound && state != PreviewState::kUnreadable) recent_.keep(read->path, read);
+      recent_.keep(read->path, read);
       if (read->path == path_) display(read);
       return 0;
     }

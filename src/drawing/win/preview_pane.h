@@ -33,7 +33,7 @@ class PreviewPane {
   void setFont(HFONT font);
 
   // The drawing at `path` (empty: none) with its line in the UI language: at once when it
-  // was read lately, else as soon as it has been read.
+  // was read lately, and as it is on disk as soon as it has been read.
   void show(const std::u16string& path, int language);
 
  private:

@@ -34,7 +34,7 @@ struct DrawingPreview {
 };
 
 // No preview picture is larger than this; a size past it is damage.
-inline constexpr std::size_t kLargestPicture = 4u << 20;
+inline constexpr std::size_t kLargestPicture = 1u << 20;
 
 // The preview of the drawing at `path`, told apart by its first bytes: a DWG by its
 // version, a DXF, ASCII or binary.

@@ -13,7 +13,9 @@ constexpr std::string_view kBinarySentinelEnd = std::string_view("Binary DXF\r\n
 constexpr std::size_t kBinarySentinelSize = 22;
 constexpr std::string_view kSectionName = "THUMBNAILIMAGE";
 constexpr std::size_t kChunk = 32 * 1024;
-// The picture in hexadecimal, with its group codes and line ends, fits in this tail.
+// The largest picture in hexadecimal, with its group codes and line ends, fits in this
+// tail: a binary DXF without a thumbnail, which shows nothing else to stop at, is read
+// back this far and no further.
 constexpr std::uint64_t kLongestTail = 3 * kLargestPicture;
 
 // What the tail of an ASCII thumbnail section holds: hexadecimal, group codes, line ends

@@ -1,16 +1,12 @@
 // Any bytes, read as a DWG file and as the image block of one, must neither fault nor
 // read more than its header, its image block and the picture; a picture taken has a size
 // and its bytes.
-#include <cstdlib>
 #include <string>
 
 #include "drawing/dwg_preview.h"
+#include "preview_checks.h"
 
 namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
 
 void readAndCheck(std::string bytes) {
   const std::size_t size = bytes.size();
@@ -18,9 +14,7 @@ void readAndCheck(std::string bytes) {
   const dovevar::DrawingPreview preview = dovevar::readDwgPreview(file);
   // The header, the block's head, at most 255 entries, then the picture: never more.
   check(file.bytesRead() <= 0x11 + 21 + 255 * 9 + size);
-  if (preview.state != dovevar::PreviewState::kPicture) return;
-  check(preview.width > 0 && preview.height > 0 && !preview.picture.empty());
-  check(preview.picture.size() <= dovevar::kLargestPicture + 14);
+  checkPicture(preview);
 }
 
 }  // namespace

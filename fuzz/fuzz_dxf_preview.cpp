@@ -1,25 +1,19 @@
 // Any bytes, read as a DXF file and as the thumbnail section at the end of an ASCII and of
 // a binary one, must neither fault nor read any byte of the file twice over; a picture
 // taken has a size and its bytes.
-#include <cstdlib>
 #include <string>
 
 #include "drawing/dxf_preview.h"
+#include "preview_checks.h"
 
 namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
 
 void readAndCheck(std::string bytes) {
   const std::size_t size = bytes.size();
   dovevar::BytesInMemory file(std::move(bytes));
   const dovevar::DrawingPreview preview = dovevar::readDxfPreview(file);
   check(file.bytesRead() <= size + 22);  // the head, then each byte of the tail once
-  if (preview.state != dovevar::PreviewState::kPicture) return;
-  check(preview.width > 0 && preview.height > 0 && !preview.picture.empty());
-  check(preview.picture.size() <= dovevar::kLargestPicture + 14);
+  checkPicture(preview);
 }
 
 }  // namespace

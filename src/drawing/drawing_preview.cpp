@@ -9,25 +9,27 @@
 
 namespace dovevar {
 
+namespace {
+
+DrawingPreview previewOfState(PreviewState state) {
+  DrawingPreview preview;
+  preview.state = state;
+  return preview;
+}
+
+}  // namespace
+
 DrawingPreview readDrawingPreview(FileSystem& files, const std::u16string& path) {
   FileSystem::ReadOutcome outcome;
   const std::unique_ptr<ReadableFile> file = files.openToRead(path, outcome);
-  if (file == nullptr) {
-    DrawingPreview preview;
-    preview.state = outcome.result == FileSystem::ReadResult::kMissing ? PreviewState::kNotFound
-                                                                       : PreviewState::kUnreadable;
-    return preview;
-  }
-  return readDrawingPreview(*file);
+  if (file != nullptr) return readDrawingPreview(*file);
+  return previewOfState(outcome.result == FileSystem::ReadResult::kMissing ? PreviewState::kNotFound
+                                                                            : PreviewState::kUnreadable);
 }
 
 DrawingPreview readDrawingPreview(ReadableFile& file) {
   std::string head;
-  if (!file.read(0, 6, head)) {
-    DrawingPreview preview;
-    preview.state = PreviewState::kUnreadable;
-    return preview;
-  }
+  if (!file.read(0, 6, head)) return previewOfState(PreviewState::kUnreadable);
   if (!dwgFormatName(head).empty()) return readDwgPreview(file);
   return readDxfPreview(file);
 }

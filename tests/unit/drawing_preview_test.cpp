@@ -131,33 +131,29 @@ TEST(DxfPreview, TheThumbnailOfAsciiAndBinaryDxfFromTheTailAlone) {
 
 TEST(DrawingPreview, FilesThatAreNotThereOrNoDrawingAndTheirLines) {
   FakeFileSystem files;
-  files.files[u"c:\\a\\plan.dwg"] = samples::dwg("AC1032", {{6, kPng}});
-  files.files[u"c:\\a\\held.dwg"] = samples::dwg("AC1032", {{6, kPng}});
+  files.files[u"c:\\a\\plan.dwg"] = files.files[u"c:\\a\\held.dwg"] = samples::dwg("AC1032", {{6, kPng}});
   files.unopenable.insert(u"c:\\a\\held.dwg");
+  files.files[u"c:\\a\\old.dwg"] = samples::dwg("AC1014", {{2, kDib.substr(0, 100)}});
+  files.files[u"c:\\a\\bare.dxf"] = samples::asciiDxf("", std::nullopt);
   files.files[u"c:\\a\\notes.dwg"] = "Minutes of the meeting\r\n";
   files.files[u"c:\\a\\empty.dxf"] = "";
   struct Case {
     std::u16string path;
-    std::u16string english;
+    int language;
+    std::u16string line;
   };
   for (const Case& c : std::vector<Case>{
-           {u"c:\\a\\plan.dwg", u"2018 format · preview 40 × 30"},
-           {u"c:\\a\\gone.dwg", u"Drawing not found"},
-           {u"c:\\a\\held.dwg", u"The drawing cannot be read"},
-           {u"c:\\a\\notes.dwg", u"Not a drawing this version reads"},
-           {u"c:\\a\\empty.dxf", u"Not a drawing this version reads"},
+           {u"c:\\a\\plan.dwg", 1, u"2018 format · preview 40 × 30"},
+           {u"c:\\a\\old.dwg", 1, u"R14 format · the preview cannot be read"},
+           {u"c:\\a\\bare.dxf", 1, u"DXF format · no preview in this drawing"},
+           {u"c:\\a\\bare.dxf", 0, u"DXF 形式 · この図面にはプレビューがありません"},
+           {u"c:\\a\\gone.dwg", 1, u"Drawing not found"},
+           {u"c:\\a\\held.dwg", 1, u"The drawing cannot be read"},
+           {u"c:\\a\\notes.dwg", 1, u"Not a drawing this version reads"},
+           {u"c:\\a\\empty.dxf", 1, u"Not a drawing this version reads"},
        }) {
-    EXPECT_EQ(previewLine(1, readDrawingPreview(files, c.path)), c.english);
+    EXPECT_EQ(previewLine(c.language, readDrawingPreview(files, c.path)), c.line);
   }
-  DrawingPreview none;
-  none.state = PreviewState::kNoPicture;
-  none.format = u"DXF";
-  DrawingPreview damaged = none;
-  damaged.state = PreviewState::kDamaged;
-  damaged.format = u"R14";
-  EXPECT_EQ(previewLine(1, none), u"DXF format · no preview in this drawing");
-  EXPECT_EQ(previewLine(0, none), u"DXF 形式 · この図面にはプレビューがありません");
-  EXPECT_EQ(previewLine(1, damaged), u"R14 format · the preview cannot be read");
 }
 
 TEST(DrawingPreview, ThePictureFillsThePaneWithItsProportionsAndRecentOnesAreKept) {

@@ -42,8 +42,11 @@ LRESULT onNotify(AppState& app, NMHDR* header) {
   if (header->idFrom != DrawingListView::kControlId) return 0;
   LRESULT result = 0;
   if (app.listView.onNotify(header, result)) {
-    // The focus moved with the keys or the mouse: the pane follows it.
-    if (header->code == LVN_ITEMCHANGED || header->code == LVN_ODSTATECHANGED) followFocusedRow(app);
+    // The focus moved with the keys or the mouse: the pane follows it. A selection of many
+    // rows sends a change per row, which moves no focus.
+    const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+    const bool focusMoved = header->code == LVN_ITEMCHANGED && ((change->uNewState ^ change->uOldState) & LVIS_FOCUSED);
+    if (focusMoved || header->code == LVN_ODSTATECHANGED) followFocusedRow(app);
     return result;
   }
   // A run reads the rows as they are: no sort and no cell editor meanwhile.

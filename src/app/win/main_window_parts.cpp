@@ -187,6 +187,10 @@ void showAtDpi(AppState& app, int dpi, const RECT* suggested) {
     SetWindowPos(app.mainWindow, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  layOutAgain(app);
+}
+
+void layOutAgain(AppState& app) {
   RECT client = {};
   GetClientRect(app.mainWindow, &client);
   layOut(app, MAKELPARAM(client.right, client.bottom));

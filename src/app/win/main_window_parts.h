@@ -41,6 +41,8 @@ void greyMenuForRun(const AppState& app, HMENU popup);
 
 // The list at y 40, as wide as the client area and 60 pixels shorter (at 96 DPI).
 void layOut(AppState& app, LPARAM size);
+// The same at the client area's size now: after the pane beside the list changed.
+void layOutAgain(AppState& app);
 // The window moved to a monitor of another DPI: every length the program places, the
 // fonts and the toolbar's images again at the new DPI, then the layout; the columns keep
 // the widths they had. `suggested` is the place Windows offers at the new DPI.

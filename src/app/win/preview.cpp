@@ -36,12 +36,6 @@ PreviewPanePlace& panePlace(AppState& app) {
   return *app.windowMemory.previewPane;
 }
 
-void relayOut(AppState& app) {
-  RECT client = {};
-  GetClientRect(app.mainWindow, &client);
-  layOut(app, MAKELPARAM(client.right, client.bottom));
-}
-
 bool showPane(AppState& app) {
   if (app.previewFont == nullptr) app.previewFont = createPaneFont(app.dpi);
   return app.previewPane.create(app.mainWindow, app.instance, app.previewFont);
@@ -68,7 +62,7 @@ void togglePreviewPane(AppState& app) {
     panePlace(app).shown = showPane(app);
   }
   showPreviewPaneCheck(app);
-  relayOut(app);
+  layOutAgain(app);
   followFocusedRow(app);
 }
 
@@ -131,7 +125,7 @@ bool onSplitterMouse(AppState& app, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSEMOVE:
       if (!app.draggingSplitter) return false;
       panePlace(app).width = designPixels(std::max(1, static_cast<int>(client.right) - x), app.dpi);
-      relayOut(app);
+      layOutAgain(app);
       return true;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:

@@ -50,8 +50,16 @@ bool Target::start(const std::wstring& exe, const std::wstring& folder, std::wst
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                      nullptr, folder.c_str(), &startup, &info)) {
+  // Wine now and then refuses a start with ERROR_INTERNAL_ERROR while the last program
+  // of the prefix is still going; a moment later the same start succeeds.
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(500);
+    started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                             folder.c_str(), &startup, &info) != FALSE;
+    if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!started) {
     error = L"CreateProcessW failed with error " + std::to_wstring(GetLastError());
     return false;
   }

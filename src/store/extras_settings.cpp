@@ -11,6 +11,7 @@ namespace {
 constexpr std::u16string_view kCheckBeforeRunKey = u"check_before_run=";
 constexpr std::u16string_view kWatchdogSecondsKey = u"watchdog_seconds=";
 constexpr std::u16string_view kCadAtOnceKey = u"cad_at_once=";
+constexpr std::u16string_view kDxfCopiesKey = u"dxf_copies=";
 
 std::u16string extrasPath(std::u16string_view folder) {
   return settingsFilePath(folder, kExtrasFileName);
@@ -40,6 +41,8 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes) {
       settings.watchdogSeconds = watchdogSecondsFromText(line.substr(kWatchdogSecondsKey.size()));
     } else if (line.starts_with(kCadAtOnceKey)) {
       settings.cadAtOnce = cadAtOnceFromText(line.substr(kCadAtOnceKey.size()));
+    } else if (line.starts_with(kDxfCopiesKey)) {
+      settings.dxfCopies = std::u16string(line.substr(kDxfCopiesKey.size()));
     } else {
       readWindowMemoryLine(line, settings.window);
     }
@@ -60,6 +63,7 @@ bool writeExtrasSettings(FileSystem& files, Messages& messages, std::u16string_v
       std::u16string(kWatchdogSecondsKey) + decimalText(settings.watchdogSeconds) + u"\r\n",
   };
   if (settings.cadAtOnce != 1) lines.push_back(std::u16string(kCadAtOnceKey) + decimalText(settings.cadAtOnce) + u"\r\n");
+  if (!settings.dxfCopies.empty()) lines.push_back(std::u16string(kDxfCopiesKey) + settings.dxfCopies + u"\r\n");
   for (std::u16string& line : windowMemoryLines(settings.window)) lines.push_back(std::move(line));
   return writeSettingsText(files, messages, extrasPath(folder), lines);
 }

@@ -26,6 +26,7 @@ struct ExtrasSettings {
   bool checkBeforeRun = false;  // "check_before_run=1": the whole-list and per-row runs check first
   int watchdogSeconds = 0;      // "watchdog_seconds=N": a per-row step's time limit; 0 waits forever
   int cadAtOnce = 1;            // "cad_at_once=N": CAD processes of the per-row runs at once, 1 to 8
+  std::u16string dxfCopies;     // "dxf_copies=FOLDER": where DXF copies are; empty, a "dxf" folder beside each drawing
   WindowMemory window;          // "window=" and "column_widths=", written only once there is some
 
   bool operator==(const ExtrasSettings&) const = default;
@@ -47,7 +48,8 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes);
 ExtrasSettings readExtrasSettings(FileSystem& files, std::u16string_view folder);
 
 // Writes the file whole, keeping the old one when that fails (message 18). The count of
-// CAD processes is written only when it is not 1, so that files without it stay as they were.
+// CAD processes is written only when it is not 1, and the folder of DXF copies only when one
+// is set, so that files without them stay as they were.
 bool writeExtrasSettings(FileSystem& files, Messages& messages, std::u16string_view folder,
                          const ExtrasSettings& settings);
 

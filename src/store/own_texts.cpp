@@ -150,6 +150,16 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
     {u"図面を読めません", u"The drawing cannot be read", u"도면을 읽을 수 없습니다", u"无法读取图纸"},
     {u"このバージョンで読める図面ではありません", u"Not a drawing this version reads",
      u"이 버전에서 읽을 수 있는 도면이 아닙니다", u"不是此版本能读取的图纸"},
+    {u"図枠: {0} {1}, {2}", u"Frame: {0} {1}, {2}", u"도곽: {0} {1}, {2}", u"图框: {0} {1}, {2}"},
+    {u"図枠なし · 図面範囲: {0} {1}, {2}", u"No frame · extents: {0} {1}, {2}", u"도곽 없음 · 도면 범위: {0} {1}, {2}",
+     u"无图框 · 图形范围: {0} {1}, {2}"},
+    {u"図枠: 見つかりません", u"Frame: none found", u"도곽: 찾지 못했습니다", u"图框: 未找到"},
+    {u"図枠: DXF コピーがまだありません", u"Frame: no DXF copy yet", u"도곽: DXF 사본이 아직 없습니다",
+     u"图框: 尚无 DXF 副本"},
+    {u"図枠: 図面を読めません", u"Frame: the drawing cannot be read", u"도곽: 도면을 읽을 수 없습니다",
+     u"图框: 无法读取图纸"},
+    {u"縦", u"portrait", u"세로", u"纵向"},
+    {u"横", u"landscape", u"가로", u"横向"},
 }};
 
 }  // namespace

@@ -86,6 +86,13 @@ enum class OwnText : int {
   kPreviewDrawingNotFound,
   kPreviewUnreadable,
   kPreviewNotADrawing,
+  kFrameFound,       // the pane's second line: {0} the paper, {1} its orientation, {2} the scale
+  kFrameExtents,     // the same when no frame was drawn and the extents fit a paper
+  kFrameNoneFound,
+  kFrameNoDxfCopy,
+  kFrameUnreadable,  // the DXF (or the DXF copy) is damaged or cut short
+  kPortrait,
+  kLandscape,
   kCount
 };
 

@@ -28,6 +28,7 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
       {u"cad_at_once=4\r\n", true, {false, 0, 4, {}}},
       {u"cad_at_once=8\r\ncad_at_once=9\r\n", true, {}},
       {u"cad_at_once=0\r\n", true, {}},
+      {u"dxf_copies=D:\\copies\r\n", true, {false, 0, 1, u"D:\\copies"}},
   };
   for (const Case& c : cases) {
     std::string bytes = (c.mark ? std::string("\xFF\xFE") : std::string()) + toUtf16LeBytes(c.text);
@@ -40,8 +41,8 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
   EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), (ExtrasSettings{true, 45, 1, {}}));
   EXPECT_EQ(files.text(u"C:\\dv\\Dovevar-extras.ini"), u"check_before_run=1\r\nwatchdog_seconds=45\r\n")
       << "one CAD process at once is not written, so the file is as it was";
-  ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", {false, 0, 6, {}}));
-  EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), (ExtrasSettings{false, 0, 6, {}}));
+  ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", {false, 0, 6, u"\\\\server\\dxf"}));
+  EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), (ExtrasSettings{false, 0, 6, u"\\\\server\\dxf"}));
 
   // The widths of a set of fifty columns come back whole.
   ExtrasSettings wide;

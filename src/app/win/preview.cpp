@@ -80,7 +80,7 @@ void followFocusedRow(AppState& app) {
     const PlannedRow planned = plannedRow(set, app.list, row);
     if (!planned.fileName().empty()) path = planned.drawing;
   }
-  app.previewPane.show(path, app.settings.moji_type);
+  app.previewPane.show(path, app.settings.moji_type, app.extras.dxfCopies);
 }
 
 int layOutPreviewPane(AppState& app, int clientWidth, int top, int height) {

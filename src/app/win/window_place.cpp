@@ -49,7 +49,9 @@ std::vector<int> itemWidths(const AppState& app) {
 }  // namespace
 
 void recallWindowMemory(AppState& app) {
-  app.windowMemory = readExtrasSettings(app.files, app.settingsFolder).window;
+  // The rest of the file counts from the start too: the preview pane looks for DXF copies.
+  app.extras = readExtrasSettings(app.files, app.settingsFolder);
+  app.windowMemory = app.extras.window;
   app.windowMemoryAtStart = app.windowMemory;
 }
 

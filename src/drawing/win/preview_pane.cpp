@@ -36,7 +36,8 @@ bool PreviewPane::create(HWND parent, HINSTANCE instance, HFONT font) {
   registerPictureClass(instance, pictureProc);
   picture_ = child(parent, instance, kPictureClass, 0, WS_EX_CLIENTEDGE, kPictureId, this);
   line_ = child(parent, instance, L"STATIC", SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, kLineId, nullptr);
-  if (picture_ == nullptr || line_ == nullptr) {
+  frameLine_ = child(parent, instance, L"STATIC", SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, kFrameLineId, nullptr);
+  if (picture_ == nullptr || line_ == nullptr || frameLine_ == nullptr) {
     destroy();
     return false;
   }
@@ -57,26 +58,32 @@ void PreviewPane::destroy() {
     }
     DestroyWindow(picture_);
   }
-  if (line_ != nullptr) DestroyWindow(line_);
-  picture_ = line_ = nullptr;
+  for (HWND line : {line_, frameLine_}) {
+    if (line != nullptr) DestroyWindow(line);
+  }
+  picture_ = line_ = frameLine_ = nullptr;
 }
 
 void PreviewPane::place(const RECT& pane, int lineHeight) {
   if (!shown()) return;
   const int width = pane.right - pane.left;
-  const int pictureHeight = std::max(0, static_cast<int>(pane.bottom - pane.top) - lineHeight);
+  const int pictureHeight = std::max(0, static_cast<int>(pane.bottom - pane.top) - 2 * lineHeight);
   MoveWindow(picture_, pane.left, pane.top, width, pictureHeight, TRUE);
   MoveWindow(line_, pane.left, pane.top + pictureHeight, width, lineHeight, TRUE);
+  MoveWindow(frameLine_, pane.left, pane.top + pictureHeight + lineHeight, width, lineHeight, TRUE);
 }
 
 void PreviewPane::setFont(HFONT font) {
-  if (line_ != nullptr) SendMessageW(line_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  for (HWND line : {line_, frameLine_}) {
+    if (line != nullptr) SendMessageW(line, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
 }
 
-void PreviewPane::show(const std::u16string& path, int language) {
-  if (!shown() || (path == path_ && language == language_)) return;
+void PreviewPane::show(const std::u16string& path, int language, const std::u16string& dxfCopies) {
+  if (!shown() || (path == path_ && language == language_ && dxfCopies == dxfCopies_)) return;
   path_ = path;
   language_ = language;
+  dxfCopies_ = dxfCopies;
   if (path.empty()) {
     display(nullptr);
     return;
@@ -85,13 +92,15 @@ void PreviewPane::show(const std::u16string& path, int language) {
   // since; else the pane is empty until the read comes, never showing the row left.
   const auto* recent = recent_.find(path);
   display(recent != nullptr ? *recent : nullptr);
-  reader_->read(path);
+  reader_->read(path, dxfCopies);
 }
 
 void PreviewPane::display(std::shared_ptr<const ReadPreview> read) {
   displayed_ = std::move(read);
   const std::wstring text = displayed_ ? toWide(previewLine(language_, displayed_->preview)) : std::wstring();
   SetWindowTextW(line_, text.c_str());
+  const std::wstring frame = displayed_ ? toWide(frameLine(language_, displayed_->facts)) : std::wstring();
+  SetWindowTextW(frameLine_, frame.c_str());
   InvalidateRect(picture_, nullptr, FALSE);
 }
 

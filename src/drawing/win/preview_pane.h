@@ -1,6 +1,7 @@
 // The preview pane at the right of the Drawing list: the focused row's drawing as its
-// preview picture (302), and under it one line (303, a static, so that screen readers
-// read it) naming the drawing's format and the picture's size, or why there is none.
+// preview picture (302), and under it two lines (statics, so that screen readers read
+// them): the drawing's format and the picture's size, or why there is none (303); and the
+// paper, orientation and scale of its sheet frame (304).
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,7 @@ class PreviewPane {
  public:
   static constexpr int kPictureId = 302;
   static constexpr int kLineId = 303;
+  static constexpr int kFrameLineId = 304;
 
   PreviewPane() = default;
   ~PreviewPane() { destroy(); }
@@ -28,13 +30,14 @@ class PreviewPane {
   void destroy();
   bool shown() const { return picture_ != nullptr; }
 
-  // The pane's place in the parent's client area; the line takes `lineHeight` at its foot.
+  // The pane's place in the parent's client area; each line takes `lineHeight` at its foot.
   void place(const RECT& pane, int lineHeight);
   void setFont(HFONT font);
 
-  // The drawing at `path` (empty: none) with its line in the UI language: at once when it
-  // was read lately, and as it is on disk as soon as it has been read.
-  void show(const std::u16string& path, int language);
+  // The drawing at `path` (empty: none) with its lines in the UI language: at once when it
+  // was read lately, and as it is on disk as soon as it has been read. A DWG's frame is
+  // read from its DXF copy in `dxfCopies` (empty: a "dxf" folder beside it).
+  void show(const std::u16string& path, int language, const std::u16string& dxfCopies);
 
  private:
   static LRESULT CALLBACK pictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -43,10 +46,12 @@ class PreviewPane {
 
   HWND picture_ = nullptr;
   HWND line_ = nullptr;
+  HWND frameLine_ = nullptr;
   std::unique_ptr<PreviewReader> reader_;
   RecentByPath<std::shared_ptr<const ReadPreview>> recent_{16};
   std::shared_ptr<const ReadPreview> displayed_;
   std::u16string path_;
+  std::u16string dxfCopies_;
   int language_ = 1;
 };
 

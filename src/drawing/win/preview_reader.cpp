@@ -16,7 +16,11 @@ namespace dovevar::win {
 struct PreviewReader::Shared {
   std::mutex mutex;
   std::condition_variable woken;
-  std::optional<std::u16string> wanted;
+  struct Wish {
+    std::u16string path;
+    std::u16string dxfCopies;
+  };
+  std::optional<Wish> wanted;
   bool finished = false;
   HWND window = nullptr;
   UINT message = 0;
@@ -26,23 +30,26 @@ void PreviewReader::readWishes(const std::shared_ptr<Shared>& shared) {
   const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));  // for the PNG decoder
   WinFileSystem files;
   for (;;) {
-    std::u16string path;
+    Shared::Wish wish;
     {
       std::unique_lock lock(shared->mutex);
       shared->woken.wait(lock, [&] { return shared->finished || shared->wanted.has_value(); });
       if (shared->finished) break;
-      path = std::move(*shared->wanted);
+      wish = std::move(*shared->wanted);
       shared->wanted.reset();
     }
     auto read = std::make_unique<ReadPreview>();
-    read->path = path;
-    read->preview = readDrawingPreview(files, path);
+    read->path = wish.path;
+    read->preview = readDrawingPreview(files, wish.path);
     read->picture = pictureToShow(read->preview);
     // A picture the system cannot decode is no picture to show.
     if (read->preview.state == PreviewState::kPicture && read->picture.empty()) {
       read->preview.state = PreviewState::kDamaged;
     }
     read->preview.picture.clear();
+    if (read->preview.state != PreviewState::kNotFound && read->preview.state != PreviewState::kNotADrawing) {
+      read->facts = readDrawingFacts(files, wish.path, wish.dxfCopies);
+    }
     std::lock_guard lock(shared->mutex);
     if (shared->finished) break;
     if (PostMessageW(shared->window, shared->message, 0, reinterpret_cast<LPARAM>(read.get()))) read.release();
@@ -62,9 +69,9 @@ PreviewReader::~PreviewReader() {
   shared_->woken.notify_one();
 }
 
-void PreviewReader::read(const std::u16string& path) {
+void PreviewReader::read(const std::u16string& path, const std::u16string& dxfCopies) {
   std::lock_guard lock(shared_->mutex);
-  shared_->wanted = path;
+  shared_->wanted = Shared::Wish{path, dxfCopies};
   shared_->woken.notify_one();
 }
 

@@ -8,16 +8,19 @@
 #include <memory>
 #include <string>
 
+#include "drawing/drawing_facts.h"
 #include "drawing/drawing_preview.h"
 #include "drawing/win/shown_picture.h"
 
 namespace dovevar::win {
 
-// What a read gives: the preview without its file's bytes, and its picture ready to paint.
+// What a read gives: the preview without its file's bytes, its picture ready to paint, and
+// what the drawing (or its DXF copy) says of its frame.
 struct ReadPreview {
   std::u16string path;
   DrawingPreview preview;
   ShownPicture picture;
+  DrawingFacts facts;
 };
 
 class PreviewReader {
@@ -30,8 +33,9 @@ class PreviewReader {
   PreviewReader(const PreviewReader&) = delete;
   PreviewReader& operator=(const PreviewReader&) = delete;
 
-  // Reads the drawing next, instead of any wish not yet begun.
-  void read(const std::u16string& path);
+  // Reads the drawing next, instead of any wish not yet begun; a DWG's DXF copy is looked
+  // for in `dxfCopies` (empty: a "dxf" folder beside it).
+  void read(const std::u16string& path, const std::u16string& dxfCopies);
 
  private:
   struct Shared;

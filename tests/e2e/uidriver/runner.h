@@ -199,7 +199,8 @@ class Runner {
   bool writeDrawings(const Words& w, std::wstring& failure);
   // write-drawing PATH FORMAT PICTURE: a drawing with a preview, shaped as the real ones
   // are where Dovevar reads them; FORMAT a DWG version (AC1032) or dxf, PICTURE
-  // png:WxH, bmp:WxH or none (a DXF's is its thumbnail, a BMP).
+  // png:WxH, bmp:WxH or none (a DXF's is its thumbnail, a BMP). A DXF may add a frame in
+  // millimetres, frame:420x297, and paper-space layouts, layouts:Plan,Sections.
   bool writeDrawing(const Words& w, std::wstring& failure);
   // set-file-time PATH "YYYY/MM/DD HH:MM": the file's last write, in local time.
   bool setFileTime(const Words& w, std::wstring& failure);

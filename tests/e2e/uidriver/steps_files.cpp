@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "samples/drawing_samples.h"
+#include "samples/dxf_drawings.h"
 #include "store/text_codec.h"
 
 namespace uidriver {
@@ -136,7 +137,19 @@ bool Runner::writeDrawing(const Words& w, std::wstring& failure) {
                                                                    : dovevar::samples::dib(width, height, lines);
   std::string bytes;
   if (w[2] == L"dxf") {
-    bytes = dovevar::samples::asciiDxf("", none ? std::nullopt : std::optional(dovevar::samples::asciiThumbnail(picture)));
+    // Then, in any order: "frame:WxH" in millimetres, "layouts:A,B,C".
+    double frameWidth = 0, frameHeight = 0;
+    std::vector<std::string> layouts;
+    for (std::size_t i = 4; i < w.size(); ++i) {
+      if (w[i].starts_with(L"frame:")) swscanf(w[i].c_str() + 6, L"%lfx%lf", &frameWidth, &frameHeight);
+      for (std::size_t at = 8; w[i].starts_with(L"layouts:") && at <= w[i].size();) {
+        const std::size_t comma = std::min(w[i].find(L',', at), w[i].size());
+        layouts.push_back(dovevar::utf16ToUtf8(std::u16string(w[i].begin() + at, w[i].begin() + comma)));
+        at = comma + 1;
+      }
+    }
+    bytes = dovevar::samples::layoutsDxf(frameWidth, frameHeight, layouts,
+                                         none ? std::string() : dovevar::samples::asciiThumbnail(picture));
   } else {
     std::vector<dovevar::samples::ImageEntry> entries = {{1, std::string(80, '\0')}};
     if (!none) entries.push_back({w[3].starts_with(L"png") ? '\6' : '\2', picture});

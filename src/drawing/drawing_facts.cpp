@@ -68,6 +68,7 @@ DrawingFacts dxfFacts(std::string_view bytes) {
   if (facts.state != State::kRead) return facts;
   const SheetFrame frame = findSheetFrame(content);
   facts.frameKind = frame.kind;
+  facts.landscape = frame.width > frame.height;
   if (frame.kind != SheetFrame::Kind::kNone) facts.paper = matchPaper(frame.width, frame.height, scalesInTexts(frame.texts));
   facts.layouts = content.layouts;
   return facts;

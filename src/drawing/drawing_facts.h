@@ -30,6 +30,7 @@ struct DrawingFacts {
   State state = State::kNotADrawing;
   SheetFrame::Kind frameKind = SheetFrame::Kind::kNone;
   PaperMatch paper;
+  bool landscape = false;  // the frame (or the extents) is wider than high
   std::vector<DxfLayout> layouts;
 };
 

@@ -27,6 +27,8 @@ enum class StepKind : std::uint8_t {
   kDelete,
   kSort,
   kListLoad,
+  kDrawingRules,
+  kLayoutRows,
 };
 
 struct StepSummary {

@@ -12,6 +12,30 @@ constexpr std::u16string_view kCheckBeforeRunKey = u"check_before_run=";
 constexpr std::u16string_view kWatchdogSecondsKey = u"watchdog_seconds=";
 constexpr std::u16string_view kCadAtOnceKey = u"cad_at_once=";
 constexpr std::u16string_view kDxfCopiesKey = u"dxf_copies=";
+constexpr std::u16string_view kDrawingRulesKey = u"drawing_rules=";
+// "drawing_rules.size[N]=": the three fields of each listed paper size.
+constexpr std::array<std::u16string_view, 3> kDrawingPaperFields = {u"size", u"printer", u"paper"};
+
+std::u16string drawingPaperKey(std::u16string_view field, int index) {
+  return u"drawing_rules." + std::u16string(field) + u"[" + decimalText(index) + u"]=";
+}
+
+std::u16string& drawingPaperField(DrawingPaperRule& rule, std::size_t field) {
+  return field == 0 ? rule.size : field == 1 ? rule.printer : rule.paper;
+}
+
+// A "drawing_rules.FIELD[N]=VALUE" line into its rule; false for any other line.
+bool readDrawingPaperLine(std::u16string_view line, DrawingRuleSettings& rules) {
+  for (int index = 0; index < kDrawingPaperRuleCount; ++index) {
+    for (std::size_t field = 0; field < kDrawingPaperFields.size(); ++field) {
+      const std::u16string key = drawingPaperKey(kDrawingPaperFields[field], index);
+      if (!line.starts_with(key)) continue;
+      drawingPaperField(rules.papers[index], field) = std::u16string(line.substr(key.size()));
+      return true;
+    }
+  }
+  return false;
+}
 
 std::u16string extrasPath(std::u16string_view folder) {
   return settingsFilePath(folder, kExtrasFileName);
@@ -43,6 +67,10 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes) {
       settings.cadAtOnce = cadAtOnceFromText(line.substr(kCadAtOnceKey.size()));
     } else if (line.starts_with(kDxfCopiesKey)) {
       settings.dxfCopies = std::u16string(line.substr(kDxfCopiesKey.size()));
+    } else if (line.starts_with(kDrawingRulesKey)) {
+      settings.drawingRules.onCollect = settingsNumber(line.substr(kDrawingRulesKey.size())) == 1;
+    } else if (line.starts_with(u"drawing_rules.")) {
+      readDrawingPaperLine(line, settings.drawingRules);
     } else {
       readWindowMemoryLine(line, settings.window);
     }
@@ -64,6 +92,16 @@ bool writeExtrasSettings(FileSystem& files, Messages& messages, std::u16string_v
   };
   if (settings.cadAtOnce != 1) lines.push_back(std::u16string(kCadAtOnceKey) + decimalText(settings.cadAtOnce) + u"\r\n");
   if (!settings.dxfCopies.empty()) lines.push_back(std::u16string(kDxfCopiesKey) + settings.dxfCopies + u"\r\n");
+  if (settings.drawingRules != DrawingRuleSettings{}) {
+    lines.push_back(std::u16string(kDrawingRulesKey) + (settings.drawingRules.onCollect ? u"1" : u"0") + u"\r\n");
+    for (int index = 0; index < kDrawingPaperRuleCount; ++index) {
+      DrawingPaperRule rule = settings.drawingRules.papers[index];
+      if (rule == DrawingPaperRule{}) continue;
+      for (std::size_t field = 0; field < kDrawingPaperFields.size(); ++field) {
+        lines.push_back(drawingPaperKey(kDrawingPaperFields[field], index) + drawingPaperField(rule, field) + u"\r\n");
+      }
+    }
+  }
   for (std::u16string& line : windowMemoryLines(settings.window)) lines.push_back(std::move(line));
   return writeSettingsText(files, messages, extrasPath(folder), lines);
 }

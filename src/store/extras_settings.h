@@ -3,6 +3,7 @@
 // file turns it on, so a missing, unreadable or damaged file changes nothing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,11 +23,27 @@ inline constexpr size_t kExtrasLineLimit = 1024;
 // The most CAD processes a run keeps going at once.
 inline constexpr int kMaxCadAtOnce = 8;
 
+// The rules from the drawing: whether collections apply them to their new rows, and the
+// printer and paper each listed paper size goes to ("A3" to the office printer's "A3").
+inline constexpr int kDrawingPaperRuleCount = 8;
+struct DrawingPaperRule {
+  std::u16string size;  // a paper size's name as the frame finder gives it: "A3", "B4", "ANSI D"
+  std::u16string printer;
+  std::u16string paper;
+  bool operator==(const DrawingPaperRule&) const = default;
+};
+struct DrawingRuleSettings {
+  bool onCollect = false;  // "drawing_rules=1"
+  std::array<DrawingPaperRule, kDrawingPaperRuleCount> papers;  // "drawing_rules.size[N]=", ".printer[N]=", ".paper[N]="
+  bool operator==(const DrawingRuleSettings&) const = default;
+};
+
 struct ExtrasSettings {
   bool checkBeforeRun = false;  // "check_before_run=1": the whole-list and per-row runs check first
   int watchdogSeconds = 0;      // "watchdog_seconds=N": a per-row step's time limit; 0 waits forever
   int cadAtOnce = 1;            // "cad_at_once=N": CAD processes of the per-row runs at once, 1 to 8
   std::u16string dxfCopies;     // "dxf_copies=FOLDER": where DXF copies are; empty, a "dxf" folder beside each drawing
+  DrawingRuleSettings drawingRules;  // written only once they are on or a size is listed
   WindowMemory window;          // "window=" and "column_widths=", written only once there is some
 
   bool operator==(const ExtrasSettings&) const = default;
@@ -48,8 +65,9 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes);
 ExtrasSettings readExtrasSettings(FileSystem& files, std::u16string_view folder);
 
 // Writes the file whole, keeping the old one when that fails (message 18). The count of
-// CAD processes is written only when it is not 1, and the folder of DXF copies only when one
-// is set, so that files without them stay as they were.
+// CAD processes is written only when it is not 1, the folder of DXF copies only when one
+// is set and the rules from the drawing only when they hold something, so that files
+// without them stay as they were.
 bool writeExtrasSettings(FileSystem& files, Messages& messages, std::u16string_view folder,
                          const ExtrasSettings& settings);
 

@@ -75,6 +75,8 @@ enum class OwnText : int {
   kStepDelete,
   kStepSort,
   kStepListLoad,
+  kStepDrawingRules,
+  kStepLayoutRows,
   kTreeWalkListing,   // {0} folders looked into of {1} found
   kTreeWalkScanning,  // drawings of folder {0} of {1}
   kListFileNotFound,  // {0} the path typed in the load dialog
@@ -93,6 +95,14 @@ enum class OwnText : int {
   kFrameUnreadable,  // the DXF (or the DXF copy) is damaged or cut short
   kPortrait,
   kLandscape,
+  kDrawingsNeedCopies,  // {0} drawings, {1} the name of the set that makes DXF copies
+  kDxfCopiesSetName,
+  kDrawingsUnreadable,  // {0} drawings
+  kDrawingRulesSet,     // {0} rows set of {1}
+  kLayoutRowsMade,      // {0} drawings became {1} rows
+  kLayoutRowsNone,      // {0} drawings without paper-space layouts
+  kKeepModelQuestion,
+  kReadingDrawings,     // {0} of {1}
   kCount
 };
 

@@ -44,6 +44,16 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
   ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", {false, 0, 6, u"\\\\server\\dxf"}));
   EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), (ExtrasSettings{false, 0, 6, u"\\\\server\\dxf"}));
 
+  // The rules from the drawing: each listed size with its printer and paper.
+  ExtrasSettings drawing;
+  drawing.drawingRules.onCollect = true;
+  drawing.drawingRules.papers[2] = {u"A1", u"Plotter", u"ISO A1"};
+  ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", drawing));
+  EXPECT_EQ(files.text(u"C:\\dv\\Dovevar-extras.ini"),
+            u"check_before_run=0\r\nwatchdog_seconds=0\r\ndrawing_rules=1\r\ndrawing_rules.size[2]=A1\r\n"
+            u"drawing_rules.printer[2]=Plotter\r\ndrawing_rules.paper[2]=ISO A1\r\n");
+  EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), drawing);
+
   // The widths of a set of fifty columns come back whole.
   ExtrasSettings wide;
   for (int column = 0; column < 50; ++column) wide.window.widths[{1, 2}].push_back({1000 + column, 1000});

@@ -29,6 +29,8 @@
 #define IDM_EDIT_COLUMN 37834
 #define IDM_APPLY_FILE_NAME_RULES 37847
 #define IDM_FILE_NAME_RULES 37848
+#define IDM_SET_FROM_DRAWING 37878  // Dovevar's own, after the file-name rules
+#define IDM_DRAWING_RULES 37879
 #define IDM_UNDO 37875
 #define IDM_REDO 37876
 
@@ -38,6 +40,7 @@
 #define IDM_ADD_ROWS_10 37863
 #define IDM_ADD_ROWS_50 37864
 #define IDM_LAYOUT_NUMBERS 37866
+#define IDM_LAYOUT_ROWS 37880  // Dovevar's own, at the menu's end
 
 // Start menu, with Dovevar's own commands at its end
 #define IDM_RUN_ALL 37832

@@ -202,3 +202,15 @@
 // How far a long folder-tree walk has come, with its Cancel button.
 #define IDD_TREE_WALK 23
 #define IDC_TREE_WALK_TEXT 2301
+// The rules from the drawing: on for collections, a printer and paper per paper size
+// (eight rows of size, printer and paper boxes), and the folder of DXF copies.
+#define IDD_DRAWING_RULES 24
+#define IDC_DRAWING_RULES_ON 2401
+#define IDC_DRAWING_SIZE_HEADING 2402
+#define IDC_DRAWING_PRINTER_HEADING 2403
+#define IDC_DRAWING_PAPER_HEADING 2404
+#define IDC_DRAWING_COPIES_HEADING 2405
+#define IDC_DRAWING_COPIES 2406
+#define IDC_DRAWING_SIZE_0 2410
+#define IDC_DRAWING_PRINTER_0 2420
+#define IDC_DRAWING_PAPER_0 2430

@@ -66,6 +66,9 @@ enum class Operation {
   kUndo,
   kRedo,
   kTogglePreviewPane,
+  kSetFromDrawing,
+  kDrawingRulesDialog,
+  kLayoutRows,
 };
 
 enum class Check {

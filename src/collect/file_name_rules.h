@@ -90,6 +90,8 @@ class PrinterBoxWatch {
   static constexpr int kTimerId = PrinterTextWatch::kTimerId;
   static constexpr unsigned kTimerMs = PrinterTextWatch::kTimerMs;
 
+  explicit PrinterBoxWatch(int boxes = kPrinterRuleCount) : watch_(static_cast<std::size_t>(boxes)) {}
+
   void remember(int rule, std::u16string_view text);
   // A notification from the rule's printer box; true when it should start the timer.
   bool notify(int rule) { return watch_.notify(rule); }
@@ -101,7 +103,7 @@ class PrinterBoxWatch {
   const PrinterRecord* settle(std::u16string_view text, const PrinterTable& table);
 
  private:
-  PrinterTextWatch watch_{kPrinterRuleCount};
+  PrinterTextWatch watch_;
 };
 
 }  // namespace dovevar

@@ -19,6 +19,7 @@ class UiPort {
   enum class BoxStyle {
     kPlain,        // OK button, no icon
     kYesNo,        // Yes and No, no icon
+    kNoByDefault,  // Yes and No, No the default button
     kExclamation,  // OK button with the exclamation icon
   };
   // The answers are the platform's: 1 OK, 6 Yes, 7 No.

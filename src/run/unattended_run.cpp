@@ -37,7 +37,7 @@ class ReportUi : public UiPort {
     if (note.empty()) note = u"a message without text (wchar_set.ini lacks it)";
     if (!reason.reason.empty()) note += u" (" + reason.reason + u")";
     recorder_.log(note);
-    return style == BoxStyle::kYesNo ? kNo : kOk;
+    return style == BoxStyle::kYesNo || style == BoxStyle::kNoByDefault ? kNo : kOk;
   }
   bool chooseFileToSave(const FileDialog&, std::u16string&) override { return false; }
   bool chooseFileToOpen(const FileDialog&, std::u16string&) override { return false; }

@@ -181,6 +181,15 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"레이아웃마다 만드는 행 외에 모델 공간의 행도 남기시겠습니까?", u"除了每个布局一行之外，是否还保留模型空间的一行？"},
     {u"図面を読んでいます: {1} 個中 {0} 個 (Esc で中止)", u"Reading drawings: {0} of {1} (Esc stops)",
      u"도면을 읽는 중: {1}개 중 {0}개 (Esc로 중지)", u"正在读取图纸：第 {0} 个，共 {1} 个（按 Esc 停止）"},
+    {u"図面から設定", u"Rules from the drawing", u"도면에서 설정", u"从图纸设置的规则"},
+    {u"図面の収集のたびに図面から設定する", u"Set from the drawing after every collection",
+     u"도면을 수집할 때마다 도면에서 설정", u"每次收集图纸后从图纸设置"},
+    {u"用紙サイズ", u"Paper size", u"용지 크기", u"纸张尺寸"},
+    {u"プリンタ", u"Printer", u"프린터", u"打印机"},
+    {u"用紙", u"Paper", u"용지", u"纸张"},
+    {u"DXF コピーのフォルダ (空欄: 各図面の横の「dxf」フォルダ):",
+     u"Folder of DXF copies (empty: a \"dxf\" folder beside each drawing):",
+     u"DXF 사본 폴더 (비워 두면 각 도면 옆의 \"dxf\" 폴더):", u"DXF 副本文件夹（留空：各图纸旁的“dxf”文件夹）："},
 }};
 
 }  // namespace

@@ -103,6 +103,12 @@ enum class OwnText : int {
   kLayoutRowsNone,      // {0} drawings without paper-space layouts
   kKeepModelQuestion,
   kReadingDrawings,     // {0} of {1}
+  kDrawingRulesCaption,  // the dialog of the rules from the drawing
+  kDrawingRulesOnCollect,
+  kDrawingRulesSize,
+  kDrawingRulesPrinter,
+  kDrawingRulesPaper,
+  kDrawingRulesCopies,
   kCount
 };
 

@@ -32,7 +32,7 @@ class ScriptedUi : public UiPort {
 
   int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) override {
     boxes.push_back({std::u16string(text), std::u16string(title), style});
-    if (style != BoxStyle::kYesNo) return kOk;
+    if (style != BoxStyle::kYesNo && style != BoxStyle::kNoByDefault) return kOk;
     if (answers.empty()) return kNo;
     const int answer = answers.front();
     answers.pop_front();

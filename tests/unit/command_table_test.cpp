@@ -125,8 +125,8 @@ TEST(CommandTable, EveryIdIsListedOnceAndEveryToolbarButtonHasItsTooltip) {
   std::set<int> ids;
   for (const Command& command : commandTable()) EXPECT_TRUE(ids.insert(command.id).second) << command.id;
   // 60 of the program's own, the extensions' five at the end of the Start menu, Undo and Redo,
-  // the preview pane.
-  EXPECT_EQ(ids.size(), 68u);
+  // the preview pane, the rules from the drawing and their dialog, a row per layout.
+  EXPECT_EQ(ids.size(), 71u);
   EXPECT_EQ(findCommand(IDM_STOP_RUN)->operation, Operation::kStopRun);
   EXPECT_EQ(findCommand(IDM_SELECT_FAILED_ROWS)->operation, Operation::kSelectFailedRows);
   EXPECT_EQ(findCommand(IDM_CHECK_LIST)->operation, Operation::kCheckList);
@@ -155,6 +155,7 @@ TEST(CommandTable, OneRuleSaysWhatIsEnabledDuringARunAndOutsideOne) {
       {IDM_SAVE_LIST, false},      {IDM_ENVIRONMENT, false},   {IDM_EXTRAS_SETTINGS, false},
       {IDM_SELECT_FAILED_ROWS, false}, {IDM_SEARCH, false},    {IDM_TB_MOVE_ROW_DOWN, false},
       {IDM_SCRIPT_SELECTION, false}, {IDM_LANGUAGE, false},    {IDM_CHECK_LIST, false},
+      {IDM_SET_FROM_DRAWING, false}, {IDM_LAYOUT_ROWS, false},
   };
   const CommandState running{true, true, true};
   const CommandState idle{false, true, true};

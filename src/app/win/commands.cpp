@@ -8,6 +8,7 @@
 #include "about/win/family_window.h"
 #include "about/win/version_dialog.h"
 #include "app/manual_path.h"
+#include "app/win/drawing_commands.h"
 #include "app/win/main_window_parts.h"
 #include "app/win/preview.h"
 #include "app/win/runs.h"
@@ -48,6 +49,8 @@ std::u16string programFolder() {
 void applyRulesToNewRows(AppState& app, int firstNewRow) {
   applyRulesAfterCollection(app.list, app.settings.file_set, ruleLabels(app.texts, app.settings.moji_type),
                             firstNewRow);
+  // The drawing knows better than its name: its rules come last.
+  applyDrawingRulesToNewRows(app, firstNewRow);
 }
 
 const ScriptSet& MainCommands::currentSet() const {
@@ -259,6 +262,9 @@ MainCommands::Handler MainCommands::handlerOf(Operation operation) {
     case kUndo: return [](C& c) { c.takeStep(StepDirection::kUndo); };
     case kRedo: return [](C& c) { c.takeStep(StepDirection::kRedo); };
     case kTogglePreviewPane: return [](C& c) { togglePreviewPane(c.app_); };
+    case kSetFromDrawing: return [](C& c) { setFromDrawing(c.app_); };
+    case kDrawingRulesDialog: return [](C& c) { runDrawingRules(c.app_); };
+    case kLayoutRows: return [](C& c) { makeLayoutRows(c.app_); };
   }
   return [](C&) {};
 }

@@ -7,6 +7,7 @@
 
 #include "collect/file_name_rules.h"
 #include "platform/win/wide.h"
+#include "printers/win/paper_box.h"
 #include "resource.h"
 #include "store/text_ids.h"
 #include "ui/win/control_text.h"
@@ -109,9 +110,7 @@ class FileNameRulesDialog : public DialogBase {
   }
 
   void showPapers(int rule, const PrinterRecord* printer, std::u16string_view paper) {
-    HWND box = item(IDC_RULE_PAPER_0 + rule);
-    fillComboBox(box, printer != nullptr ? paperChoices(*printer) : std::vector<std::u16string_view>{});
-    setControlText(box, paper);
+    showPaperChoices(item(IDC_RULE_PAPER_0 + rule), printer, paper);
   }
 
   void show(const RulesDialogValues& values) {

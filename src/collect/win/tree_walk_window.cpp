@@ -1,77 +1,16 @@
 #include "collect/win/tree_walk_window.h"
 
-#include "platform/win/wide.h"
-#include "resource.h"
 #include "store/own_texts.h"
 #include "store/settings_text.h"
 
 namespace dovevar::win {
-namespace {
-
-// A walk shorter than this never shows the window; the text changes at most this often.
-constexpr ULONGLONG kShowAfterMs = 400;
-constexpr ULONGLONG kRefreshMs = 100;
-
-}  // namespace
-
-TreeWalkWindow::~TreeWalkWindow() {
-  if (window_ == nullptr) return;
-  // The owner first, so that it takes the activation back when the window goes.
-  EnableWindow(owner_, TRUE);
-  DestroyWindow(window_);
-}
-
-INT_PTR CALLBACK TreeWalkWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(window, DWLP_USER, lParam);
-    return TRUE;
-  }
-  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-    auto* self = reinterpret_cast<TreeWalkWindow*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (self != nullptr) self->cancelled_ = true;
-    return TRUE;
-  }
-  return FALSE;
-}
-
-void TreeWalkWindow::show() {
-  window_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_TREE_WALK), owner_, procedure,
-                               reinterpret_cast<LPARAM>(this));
-  if (window_ == nullptr) return;
-  SetDlgItemTextW(window_, IDCANCEL, toWide(ownText(language_, OwnText::kCancel)).c_str());
-  EnableWindow(owner_, FALSE);
-  ShowWindow(window_, SW_SHOW);
-}
-
-void TreeWalkWindow::pumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // The program is ending: the walk ends with it, and the loop gets its quit back.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      cancelled_ = true;
-      return;
-    }
-    if (IsDialogMessageW(window_, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 bool TreeWalkWindow::keepGoing(Phase phase, std::size_t done, std::size_t of) {
-  const ULONGLONG now = GetTickCount64();
-  if (started_ == 0) started_ = now;
-  if (window_ == nullptr && now - started_ >= kShowAfterMs) show();
-  if (window_ == nullptr) return true;
-  if (now - lastShown_ >= kRefreshMs) {
-    lastShown_ = now;
+  return window_.keepGoing([&] {
     const OwnText text = phase == Phase::kListing ? OwnText::kTreeWalkListing : OwnText::kTreeWalkScanning;
-    const std::u16string shown = fillText(ownText(language_, text), {decimalText(static_cast<int32_t>(done + 1)),
-                                                                      decimalText(static_cast<int32_t>(of))});
-    SetDlgItemTextW(window_, IDC_TREE_WALK_TEXT, toWide(shown).c_str());
-  }
-  pumpMessages();
-  return !cancelled_;
+    return fillText(ownText(language_, text),
+                    {decimalText(static_cast<int32_t>(done + 1)), decimalText(static_cast<int32_t>(of))});
+  });
 }
 
 }  // namespace dovevar::win

@@ -8,6 +8,7 @@ namespace dovevar::win {
 int WinUi::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
   UINT flags = MB_OK;
   if (style == BoxStyle::kYesNo) flags = MB_YESNO;
+  if (style == BoxStyle::kNoByDefault) flags = MB_YESNO | MB_DEFBUTTON2;
   if (style == BoxStyle::kExclamation) flags = MB_OK | MB_ICONEXCLAMATION;
   // At exit the main window is gone; the box then stands on its own.
   HWND owner = IsWindow(owner_) ? owner_ : nullptr;

@@ -27,6 +27,7 @@ class MemoryFolders : public FileSystem {
 
   ReadOutcome readFile(const std::u16string&, bool, std::string&) override { return {ReadResult::kMissing, {}}; }
   PortResult replaceFile(const std::u16string&, std::string_view) override { return PortResult::failure({}); }
+  PortResult createFolder(const std::u16string&) override { return PortResult::success(); }
   bool exists(const std::u16string&) override { return false; }
   DriveType driveType(const std::u16string&) override { return DriveType::kFixed; }
   bool listFolder(const std::u16string& pattern, const FolderVisitor& visit) override {

@@ -13,7 +13,8 @@ constexpr int kFirstEditedColumn = 3;  // the row edits never write the first th
 constexpr int kCopiedRowMark = 4;      // an empty cell 4 means nothing was copied
 constexpr std::u16string_view kLayoutTitle = u"レイアウト";
 
-// The items of the active run that show a column, in column order.
+}  // namespace
+
 std::vector<int> activeRunColumnItems(const ScriptSet& set) {
   std::vector<int> items;
   const int run = activeRunLength(set);
@@ -22,8 +23,6 @@ std::vector<int> activeRunColumnItems(const ScriptSet& set) {
   }
   return items;
 }
-
-}  // namespace
 
 int layoutColumn(const ScriptSet& set) {
   for (int i = 0; i < kScriptItemCount; ++i) {

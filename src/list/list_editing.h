@@ -68,6 +68,9 @@ class ListEditing {
   Messages& messages_;
 };
 
+// The items of the active run that show a column, in column order.
+std::vector<int> activeRunColumnItems(const ScriptSet& set);
+
 // The column of the layout item: the first item titled "レイアウト" that writes its whole
 // cell and shows a column. -1 when the set has none.
 int layoutColumn(const ScriptSet& set);

@@ -75,6 +75,9 @@ class FileSystem {
   // or all of the new: a crash or a full disk in the middle loses nothing.
   virtual PortResult replaceFile(const std::u16string& path, std::string_view bytes) = 0;
 
+  // Makes the folder; its parent must exist.
+  virtual PortResult createFolder(const std::u16string& path) = 0;
+
   // True when a file or folder of that name exists.
   virtual bool exists(const std::u16string& path) = 0;
 

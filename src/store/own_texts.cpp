@@ -190,6 +190,9 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
     {u"DXF コピーのフォルダ (空欄: 各図面の横の「dxf」フォルダ):",
      u"Folder of DXF copies (empty: a \"dxf\" folder beside each drawing):",
      u"DXF 사본 폴더 (비워 두면 각 도면 옆의 \"dxf\" 폴더):", u"DXF 副本文件夹（留空：各图纸旁的“dxf”文件夹）："},
+    {u"DXF コピーのフォルダ {0} を作れません。実行しませんでした。",
+     u"The folder for DXF copies {0} cannot be made. Nothing was run.",
+     u"DXF 사본 폴더 {0}을(를) 만들 수 없습니다. 실행하지 않았습니다.", u"无法创建 DXF 副本文件夹 {0}。未运行。"},
 }};
 
 }  // namespace

@@ -109,6 +109,7 @@ enum class OwnText : int {
   kDrawingRulesPrinter,
   kDrawingRulesPaper,
   kDrawingRulesCopies,
+  kDxfCopyFolderNotMade,  // {0} the folder
   kCount
 };
 

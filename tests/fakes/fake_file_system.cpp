@@ -72,6 +72,12 @@ PortResult FakeFileSystem::replaceFile(const std::u16string& path, std::string_v
   return PortResult::success();
 }
 
+PortResult FakeFileSystem::createFolder(const std::u16string& path) {
+  if (!exists(parentOf(key(path)))) return PortResult::failure(kPathNotFound);
+  addFolder(path);
+  return PortResult::success();
+}
+
 bool FakeFileSystem::exists(const std::u16string& path) {
   if (files.count(path) != 0 || folders_.count(key(path)) != 0) return true;
   return list(path, [](const FolderEntry&) { return false; });

@@ -27,10 +27,13 @@ class FakeFileSystem : public FileSystem {
   static inline const SystemError kSharingViolation{
       32, u"The process cannot access the file because it is being used by another process."};
   static inline const SystemError kDiskFull{112, u"There is not enough space on the disk."};
+  static inline const SystemError kPathNotFound{3, u"The system cannot find the path specified."};
 
   ReadOutcome readFile(const std::u16string& path, bool createIfMissing, std::string& bytes) override;
   PortResult replaceFile(const std::u16string& path, std::string_view bytes) override;
   // A stored file, or a folder or entry of the folder tree.
+  // A folder of the tree; its parent must be there.
+  PortResult createFolder(const std::u16string& path) override;
   bool exists(const std::u16string& path) override;
   // Matches "*" and "?" without regard to case, against each entry's name and short name.
   bool listFolder(const std::u16string& pattern, const FolderVisitor& visit) override;

@@ -23,6 +23,7 @@ class OneFile : public FileSystem {
     bytes.assign(in);
     return PortResult::success();
   }
+  PortResult createFolder(const std::u16string&) override { return PortResult::success(); }
   bool exists(const std::u16string&) override { return false; }
   bool listFolder(const std::u16string&, const FolderVisitor&) override { return false; }
   DriveType driveType(const std::u16string&) override { return DriveType::kNone; }

@@ -1,4 +1,5 @@
 #include "drawing/drawing_rules.h"
+#include "drawing/dxf_copies.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,37 @@ TEST(LayoutRows, ADrawingWithLayoutsBecomesARowPerLayoutInTabOrder) {
     EXPECT_EQ(rows.list.selectedCount(), 3);
     EXPECT_TRUE(rows.list.isSelected(first) && rows.list.isSelected(first + 2));
   }
+}
+
+}  // namespace
+}  // namespace dovevar
+
+namespace dovevar {
+namespace {
+
+TEST(DxfCopies, ARowNamesItsCopyAndARunMakesTheCopysFolder) {
+  auto set = std::make_unique<ScriptSet>();
+  set->items[0] = scriptItem(DisplayMode::kFileName, 1, u"open");
+  set->items[1] = scriptItem(DisplayMode::kFolder, 0);
+  set->items[2] = scriptItem(DisplayMode::kValue, 4);
+  set->items[2].initial_value = u"{dxfcopy}";
+  DrawingList list;
+  list.rebuildColumns(*set);
+  for (const char16_t* folder : {u"c:\\plans", u"c:\\sites"}) list.addDrawingRow(*set, u"a.dwg", folder, u"", 0, list.rowCount());
+  fillDxfCopyCells(list, *set, 1, u"");
+  EXPECT_EQ(list.cell(0, 2), u"{dxfcopy}") << "rows before the collection stay";
+  EXPECT_EQ(list.cell(1, 2), u"c:\\sites\\dxf\\a.dxf");
+  list.setCell(0, 2, u"c:\\plans\\dxf\\a.dxf");
+
+  FakeFileSystem files;
+  files.addFolder(u"c:\\plans");
+  std::u16string failed;
+  EXPECT_FALSE(makeDxfCopyFolders(files, list, planRun(*set, list, RowChoice::kAll), u"", failed));
+  EXPECT_EQ(failed, u"c:\\sites\\dxf") << "c:\\sites is not there";
+  EXPECT_TRUE(files.exists(u"c:\\plans\\dxf"));
+  files.addFolder(u"c:\\sites");
+  EXPECT_TRUE(makeDxfCopyFolders(files, list, planRun(*set, list, RowChoice::kAll), u"", failed));
+  EXPECT_TRUE(files.exists(u"c:\\sites\\dxf"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "collect/win/tree_walk_window.h"
 #include "collect/win/win_collection_dialogs.h"
 #include "config/win/environment_dialog.h"
+#include "drawing/dxf_copies.h"
 #include "list/list_file.h"
 #include "list/win/win_list_edit_dialogs.h"
 #include "platform/win/wide.h"
@@ -49,6 +50,8 @@ std::u16string programFolder() {
 void applyRulesToNewRows(AppState& app, int firstNewRow) {
   applyRulesAfterCollection(app.list, app.settings.file_set, ruleLabels(app.texts, app.settings.moji_type),
                             firstNewRow);
+  fillDxfCopyCells(app.list, currentScriptSet(app.scriptSets, app.settings.scrpit_type), firstNewRow,
+                   app.extras.dxfCopies);
   // The drawing knows better than its name: its rules come last.
   applyDrawingRulesToNewRows(app, firstNewRow);
 }

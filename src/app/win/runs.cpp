@@ -8,6 +8,7 @@
 
 #include "app/win/main_window_parts.h"
 #include "config/win/extras_settings_dialog.h"
+#include "drawing/dxf_copies.h"
 #include "platform/win/wide.h"
 #include "run/failed_rows.h"
 #include "run/list_check.h"
@@ -57,6 +58,12 @@ bool checkedBeforeRun(AppState& app, const RunPlan& plan) {
     selectPlannedRows(app.list, plan);
     app.listView.showRows();
     app.rowsToSelectAfterRun = std::move(problemRows);
+  }
+  std::u16string folder;
+  if (goOn && !makeDxfCopyFolders(app.files, app.list, plan, app.extras.dxfCopies, folder)) {
+    app.ui.messageBox(fillText(ownText(app.settings.moji_type, OwnText::kDxfCopyFolderNotMade), {folder}), u"Dovevar",
+                      UiPort::BoxStyle::kExclamation);
+    return false;
   }
   return goOn;
 }

@@ -172,6 +172,11 @@ PortResult WinFileSystem::replaceFile(const std::u16string& path, std::string_vi
   return written;
 }
 
+PortResult WinFileSystem::createFolder(const std::u16string& path) {
+  if (CreateDirectoryW(toWide(path).c_str(), nullptr)) return PortResult::success();
+  return PortResult::failure(lastSystemError());
+}
+
 bool WinFileSystem::exists(const std::u16string& path) {
   return GetFileAttributesW(toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

@@ -10,6 +10,7 @@ class WinFileSystem : public FileSystem {
   // Reads only the parts asked for, at their offsets.
   std::unique_ptr<ReadableFile> openToRead(const std::u16string& path, ReadOutcome& outcome) override;
   PortResult replaceFile(const std::u16string& path, std::string_view bytes) override;
+  PortResult createFolder(const std::u16string& path) override;
   bool exists(const std::u16string& path) override;
   bool listFolder(const std::u16string& pattern, const FolderVisitor& visit) override;
   DriveType driveType(const std::u16string& root) override;

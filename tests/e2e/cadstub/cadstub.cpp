@@ -6,6 +6,9 @@
 //                                   at the start, so that a scenario can wait for it
 //   <each script line as it ran>
 //   #open-ok "<path>" / #open-missing "<path>" after each open line
+//   #saved-dxf "<path>" / #save-failed "<path>" after "saveas", "DXF", <path>: the stand-in
+//                                   cannot convert a drawing, so every DXF it saves is one
+//                                   drawing, an A1 frame drawn landscape
 //   #end N exit C                   or #no-quit when the script never says quit
 // DOVEVAR_CAD_MODE tells it to misbehave, in words joined by commas: "fail" (exit 1
 // before running anything), "slow:<ms>" (take that long before ending), "hang" (never
@@ -20,6 +23,7 @@
 #include <cwctype>
 #include <string>
 
+#include "samples/dxf_drawings.h"
 #include "store/text_codec.h"
 
 namespace {
@@ -92,8 +96,19 @@ std::wstring trimmed(const std::wstring& text) {
   return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
+bool writeWholeFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
 // Runs the script's lines into the log text; returns whether it met quit.
 bool runScript(const std::u16string& script, std::string& log) {
+  int saveAsLine = 0;  // 1 after "saveas" (the format comes next), 2 after "DXF" (the path)
   size_t start = 0;
   while (start < script.size()) {
     size_t end = script.find(u"\r\n", start);
@@ -107,6 +122,11 @@ bool runScript(const std::u16string& script, std::string& log) {
     if (line.find_first_of(L"\r\n") != std::wstring::npos) log += "#line-end-not-crlf\n";
 
     const std::wstring command = lowerCase(trimmed(line));
+    if (saveAsLine == 2) {
+      const bool saved = writeWholeFile(line, dovevar::samples::layoutsDxf(841, 594, {}));
+      log += std::string(saved ? "#saved-dxf \"" : "#save-failed \"") + utf8(line) + "\"\n";
+    }
+    saveAsLine = command == L"saveas" ? 1 : saveAsLine == 1 && command == L"dxf" ? 2 : 0;
     if (command.rfind(L"open \"", 0) == 0) {
       const size_t open = line.find(L'"');
       const size_t close = line.find(L'"', open + 1);

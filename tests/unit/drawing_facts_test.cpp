@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "fakes/fake_file_system.h"
 #include "samples/drawing_samples.h"
 #include "samples/dxf_drawings.h"
@@ -130,6 +132,28 @@ TEST(DrawingFacts, ADwgIsReadThroughItsDxfCopyWhenTheCopyIsNewer) {
   EXPECT_EQ(frameLine(kEnglish, readDrawingFacts(files, u"c:\\plans\\b.dwg", u"")), u"Frame: A4 landscape, 1:1");
   EXPECT_EQ(readDrawingFacts(files, u"c:\\plans\\a.dwg", u"d:\\copies").state, DrawingFacts::State::kRead);
   EXPECT_EQ(frameLine(kEnglish, readDrawingFacts(files, u"c:\\plans\\a.dwg", u"")), u"Frame: no DXF copy yet");
+}
+
+}  // namespace
+}  // namespace dovevar
+
+namespace dovevar {
+namespace {
+
+// The demo drawings that ship show the frames and the layouts at work.
+TEST(DrawingFacts, TheDemoDrawingsAreFramedAtDifferentSizesAndOneHasLayouts) {
+  const std::vector<std::pair<const char*, std::u16string>> demos = {
+      {"ground-floor.dxf", u"Frame: A1 landscape, 1:100"},
+      {"section-A.dxf", u"Frame: A3 portrait, 1:50"},
+      {"details.dxf", u"Frame: A3 landscape, 1:1"},
+  };
+  for (const auto& [name, line] : demos) {
+    std::ifstream in(std::string(DOVEVAR_SOURCE_DIR) + "/dist/demo/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const DrawingFacts facts = dxfFacts(bytes);
+    EXPECT_EQ(frameLine(1, facts), line) << name;
+    EXPECT_EQ(facts.layouts.size(), std::string(name) == "details.dxf" ? 3u : 0u) << name;
+  }
 }
 
 }  // namespace

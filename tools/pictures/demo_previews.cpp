@@ -1,11 +1,15 @@
-// Gives the demo drawings in dist/demo/ their preview pictures, so that a new user sees the
-// preview pane at work: each drawing's lines, fitted into 256 x 180 pixels by its extents,
-// as a thumbnail section before the drawing's end. The files are committed; the host build
-// makes this tool, and it is run again only when a demo drawing changes:
+// Writes the demo drawings of dist/demo/ and gives them their preview pictures, so that a
+// new user sees the preview pane and the rules from the drawing at work: three drawings in
+// millimetres framed at different sizes and scales (a plan on A1 at 1:100, a section on A3
+// portrait at 1:50 with its scale written in the title block, details on A3 at 1:1 with
+// three paper-space layouts). Each drawing's lines, fitted into 256 x 180 pixels by its
+// extents, become a thumbnail section before the drawing's end. The files are committed;
+// the host build makes this tool, and it is run again only when a demo drawing changes:
 //
-//   build/host/tools/demo_previews dist/demo/*.dxf
+//   build/host/tools/demo_previews --write dist/demo
 //
-// A drawing that has a thumbnail already is left as it is.
+// Given drawings instead, it adds their thumbnails; one that has a thumbnail already is left
+// as it is.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "samples/drawing_samples.h"
+#include "samples/dxf_drawings.h"
 
 namespace {
 
@@ -67,17 +72,57 @@ std::vector<dovevar::samples::Line> pictureLines(const Drawing& drawing) {
   return lines;
 }
 
+// A framed sheet of `width` x `height` millimetres of paper at 1:`scale`: the frame at the
+// sheet's edge, a border 10 mm in, a title block, and a few lines of building.
+dovevar::samples::Dxf sheet(double width, double height, double scale, const std::string& scaleText) {
+  dovevar::samples::Dxf dxf;
+  const double w = width * scale, h = height * scale, m = 10 * scale;
+  dxf.section("HEADER").text(9, "$ACADVER").text(1, "AC1015").text(9, "$INSUNITS").number(70, 4);
+  dxf.text(9, "$EXTMIN").point(10, 0, 0).text(9, "$EXTMAX").point(10, w, h).end();
+  dxf.section("ENTITIES").lines(0, 0, w, h).lines(m, m, w - m, h - m).lines(w - 130 * scale, m, w - m, 40 * scale);
+  dxf.label(w - 120 * scale, 20 * scale, scaleText);
+  for (int i = 1; i < 6; ++i) {
+    const double x = w * 0.1 + i * w * 0.12;
+    dxf.line(x, h * 0.25, x, h * 0.8).line(w * 0.1, h * (0.15 + i * 0.12), w * 0.8, h * (0.15 + i * 0.12));
+  }
+  return dxf.end();
+}
+
+void writeDemoDrawings(const std::string& folder) {
+  const std::vector<std::pair<std::string, std::string>> drawings = {
+      {"ground-floor.dxf", sheet(841, 594, 100, "1:100").eof().ascii()},
+      {"section-A.dxf", sheet(297, 420, 50, "S=1:50").eof().ascii()},
+      {"details.dxf", sheet(420, 297, 1, "1:1")
+                          .section("OBJECTS")
+                          .layout("Model", 0, "", 0, 0, 0)
+                          .layout("Plan", 1, "ISO_A3_(420.00_x_297.00_MM)", 420, 297, 0)
+                          .layout("Joints", 2, "ISO_A3_(420.00_x_297.00_MM)", 420, 297, 0)
+                          .layout("Stairs", 3, "ISO_A4_(297.00_x_210.00_MM)", 297, 210, 0)
+                          .end()
+                          .eof()
+                          .ascii()},
+  };
+  for (const auto& [name, bytes] : drawings) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
+  std::vector<std::string> paths;
+  if (argc == 3 && std::string(argv[1]) == "--write") {
+    writeDemoDrawings(argv[2]);
+    for (const char* name : {"ground-floor.dxf", "section-A.dxf", "details.dxf"}) paths.push_back(std::string(argv[2]) + "/" + name);
+  }
+  if (paths.empty()) paths.assign(argv + 1, argv + argc);
+  for (const std::string& pathText : paths) {
+    const char* path = pathText.c_str();
+    std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The section goes before the group 0 line of the file's EOF.
     const std::size_t eof = text.rfind("\nEOF");
     const std::size_t end = eof == std::string::npos || eof == 0 ? std::string::npos : text.rfind('\n', eof - 1) + 1;
     if (text.find("THUMBNAILIMAGE") != std::string::npos || end == std::string::npos) {
-      std::printf("%s: left as it is\n", argv[i]);
+      std::printf("%s: left as it is\n", path);
       continue;
     }
     const std::string dib = dovevar::samples::dib(kWidth, kHeight, pictureLines(readDrawing(text)));
@@ -85,8 +130,8 @@ int main(int argc, char** argv) {
     if (text.find("\r\n") == std::string::npos) {  // lines that end in LF alone stay so
       section.erase(std::remove(section.begin(), section.end(), '\r'), section.end());
     }
-    std::ofstream(argv[i], std::ios::binary) << text.substr(0, end) << section << text.substr(end);
-    std::printf("%s: preview %d x %d\n", argv[i], kWidth, kHeight);
+    std::ofstream(path, std::ios::binary) << text.substr(0, end) << section << text.substr(end);
+    std::printf("%s: preview %d x %d\n", path, kWidth, kHeight);
   }
   return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "drawing/dxf_groups.h"
 #include "drawing/dxf_preview.h"
-#include "store/ascii_case.h"
 #include "store/text_codec.h"
 
 namespace dovevar {

@@ -151,7 +151,8 @@ class Summarizer {
           break;
         case Kind::kText:
           summary.content.add(shape.points.front());
-          summary.texts.push_back(shape.text);
+          // Only a text that can write a scale is kept: a block's texts come up once per insert.
+          if (shape.text.find_first_of(":/") != std::string::npos) summary.texts.push_back(shape.text);
           break;
         case Kind::kInsert:
           addInsert(shape, summary);

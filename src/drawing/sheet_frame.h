@@ -15,7 +15,7 @@ struct SheetFrame {
   Kind kind = Kind::kNone;
   double width = 0;   // millimetres, by the drawing's units
   double height = 0;
-  std::vector<std::string> texts;  // model space's texts, blocks' included, where a scale may be written
+  std::vector<std::string> texts;  // model space's texts that may write a scale, blocks' included
 };
 
 // Millimetres per drawing unit of $INSUNITS; a drawing without units counts in millimetres.

@@ -111,4 +111,9 @@ struct AppState {
   std::unique_ptr<FileDropTarget> fileDrop;
 };
 
+// The Script set whose columns the list shows.
+inline const ScriptSet& currentSet(const AppState& app) {
+  return currentScriptSet(app.scriptSets, app.settings.scrpit_type);
+}
+
 }  // namespace dovevar::win

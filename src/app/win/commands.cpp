@@ -50,8 +50,7 @@ std::u16string programFolder() {
 void applyRulesToNewRows(AppState& app, int firstNewRow) {
   applyRulesAfterCollection(app.list, app.settings.file_set, ruleLabels(app.texts, app.settings.moji_type),
                             firstNewRow);
-  fillDxfCopyCells(app.list, currentScriptSet(app.scriptSets, app.settings.scrpit_type), firstNewRow,
-                   app.extras.dxfCopies);
+  fillDxfCopyCells(app.list, currentSet(app), firstNewRow, app.extras.dxfCopies);
   // The drawing knows better than its name: its rules come last.
   applyDrawingRulesToNewRows(app, firstNewRow);
 }

@@ -33,8 +33,6 @@ class ReadingProgress : public DrawingReadProgress {
   ProgressWindow window_;
 };
 
-const ScriptSet& currentSet(const AppState& app) { return currentScriptSet(app.scriptSets, app.settings.scrpit_type); }
-
 RuleLabels labels(const AppState& app) { return ruleLabels(app.texts, app.settings.moji_type); }
 
 std::optional<std::vector<RowFacts>> readRows(AppState& app, const std::vector<PlannedRow>& rows) {

@@ -74,7 +74,7 @@ void showPreviewPaneCheck(const AppState& app) {
 void followFocusedRow(AppState& app) {
   if (!app.previewPane.shown()) return;
   const int row = app.list.focusedRow();
-  const ScriptSet& set = currentScriptSet(app.scriptSets, app.settings.scrpit_type);
+  const ScriptSet& set = currentSet(app);
   std::u16string path;
   if (row >= 0 && row < app.list.rowCount()) {
     const PlannedRow planned = plannedRow(set, app.list, row);

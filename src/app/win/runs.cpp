@@ -20,10 +20,6 @@
 namespace dovevar::win {
 namespace {
 
-const ScriptSet& currentSet(const AppState& app) {
-  return currentScriptSet(app.scriptSets, app.settings.scrpit_type);
-}
-
 CheckSources checkSources(AppState& app) { return {app.printers, app.files, app.settings.ctb_file}; }
 
 CheckAnswer showCheckDialog(AppState& app, CheckDialogMode mode, const std::vector<CheckProblem>& problems,

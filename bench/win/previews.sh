@@ -6,19 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/bench/win/prepare.sh"
-data=$build/bench-data/previews
-LIST_FOLDER=$(printf 'Z:%s' "$data" | tr / '\\')
-export LIST_FOLDER
 bench_up
-if [ ! -f "$data/.made" ]; then
-  rm -rf "$data"
-  mkdir -p "$data"
-  seed=$(mktemp --suffix=.scn)
-  echo "write-drawing $LIST_FOLDER\\seed.dwg AC1032 png:256x94" >"$seed"
-  bash "$root/tests/e2e/run-scenario.sh" "$build" "$seed" >/dev/null
-  rm -f "$seed"
-  (cd "$data" && seq -f 'Sheet-%05g.dwg' 0 9999 | xargs -I{} cp seed.dwg {} && rm seed.dwg)
-  touch "$data/.made"
-fi
+copies_of previews 10000 'write-drawing SEED.dwg AC1032 png:256x94' 'Sheet-%05g.dwg'
 bash "$root/tests/e2e/run-scenario.sh" "$build" "$root/bench/win/preview_focus.scn" |
   grep -E 'expect-elapsed|expect-responsive|FAIL|PASS'

@@ -101,25 +101,24 @@ std::string Dxf::binary() const {
   return out;
 }
 
-std::string layoutsDxf(double width, double height, const std::vector<std::string>& layouts,
-                       const std::string& thumbnailSection) {
+std::string framedDxf(double width, double height, const Sheet& sheet) {
   Dxf dxf;
-  dxf.header(4).section("ENTITIES");
+  dxf.header(sheet.insUnits).section("ENTITIES");
   if (width > 0 && height > 0) dxf.rectangle(0, 0, width, height).circle(width / 2, height / 2, height / 4);
-  dxf.end().section("OBJECTS").layout("Model", 0, "", 0, 0, 0);
-  for (std::size_t i = 0; i < layouts.size(); ++i) {
-    const bool a3 = i % 2 == 0;
-    dxf.layout(layouts[i], static_cast<int>(i + 1), a3 ? "ISO_A3_(420.00_x_297.00_MM)" : "ISO_A1_(841.00_x_594.00_MM)",
-               a3 ? 420 : 841, a3 ? 297 : 594, 0);
+  for (std::size_t i = 0; i < sheet.texts.size(); ++i) {
+    dxf.label(width * 0.8, height * 0.05 * static_cast<double>(i + 1), sheet.texts[i]);
   }
-  return dxf.end().ascii() + thumbnailSection + "  0\r\nEOF\r\n";
-}
-
-std::string framedDxf(double width, double height, const std::vector<std::string>& texts, int insUnits) {
-  Dxf dxf;
-  dxf.header(insUnits).section("ENTITIES").rectangle(0, 0, width, height).circle(width / 2, height / 2, height / 4);
-  for (std::size_t i = 0; i < texts.size(); ++i) dxf.label(width * 0.8, height * 0.05 * static_cast<double>(i + 1), texts[i]);
-  return dxf.end().eof().ascii();
+  dxf.end();
+  if (!sheet.layouts.empty()) {
+    dxf.section("OBJECTS").layout("Model", 0, "", 0, 0, 0);
+    for (std::size_t i = 0; i < sheet.layouts.size(); ++i) {
+      const bool a3 = i % 2 == 0;
+      dxf.layout(sheet.layouts[i], static_cast<int>(i + 1), a3 ? "ISO_A3_(420.00_x_297.00_MM)" : "ISO_A1_(841.00_x_594.00_MM)",
+                 a3 ? 420 : 841, a3 ? 297 : 594, 0);
+    }
+    dxf.end();
+  }
+  return dxf.ascii() + sheet.thumbnailSection + "  0\r\nEOF\r\n";
 }
 
 }  // namespace dovevar::samples

@@ -41,13 +41,16 @@ class Dxf {
   std::vector<std::pair<int, std::variant<std::string, double>>> groups_;
 };
 
-// A drawing in millimetres with a frame of that size (none when 0) around a circle, the
-// paper-space layouts named, one A3 and one A1 in turn, and the thumbnail section when given.
-std::string layoutsDxf(double width, double height, const std::vector<std::string>& layouts,
-                       const std::string& thumbnailSection = {});
+// What a framed drawing holds besides its frame.
+struct Sheet {
+  std::vector<std::string> texts = {};    // in model space
+  int insUnits = 4;                       // millimetres
+  std::vector<std::string> layouts = {};  // paper-space layouts, one A3 and one A1 in turn
+  std::string thumbnailSection = {};      // before the end, when given
+};
 
-// A drawing whose model space holds a frame of that size (drawing units) around a circle,
-// with the texts, in ASCII DXF; units 4 (millimetres) unless told.
-std::string framedDxf(double width, double height, const std::vector<std::string>& texts = {}, int insUnits = 4);
+// An ASCII DXF whose model space holds a frame of that size in drawing units (none when
+// 0) around a circle, with what the sheet adds.
+std::string framedDxf(double width, double height, const Sheet& sheet = {});
 
 }  // namespace dovevar::samples

@@ -36,11 +36,11 @@ TEST(SheetFrame, ThePaperOrientationAndScaleOfEachKindOfFrame) {
       {"inner border 10 mm in", samples::framedDxf(400, 277), u"Frame: A3 landscape, 1:1"},
       {"portrait, JIS", samples::framedDxf(257, 364), u"Frame: B4 portrait, 1:1"},
       {"A3 at 1:100 is also A1 at 1:50: the smaller paper", samples::framedDxf(42000, 29700), u"Frame: A3 landscape, 1:100"},
-      {"a scale written in the drawing decides", samples::framedDxf(42000, 29700, {"S=1:50"}), u"Frame: A1 landscape, 1:50"},
-      {"a written scale that does not fit is passed over", samples::framedDxf(42000, 29700, {"1/20", "2024/12/13"}),
+      {"a scale written in the drawing decides", samples::framedDxf(42000, 29700, {.texts = {"S=1:50"}}), u"Frame: A1 landscape, 1:50"},
+      {"a written scale that does not fit is passed over", samples::framedDxf(42000, 29700, {.texts = {"1/20", "2024/12/13"}}),
        u"Frame: A3 landscape, 1:100"},
-      {"a drawing in metres", samples::framedDxf(42, 29.7, {}, 6), u"Frame: A3 landscape, 1:100"},
-      {"a drawing in inches", samples::framedDxf(17, 11, {}, 1), u"Frame: ANSI B landscape, 1:1"},
+      {"a drawing in metres", samples::framedDxf(42, 29.7, {.insUnits = 6}), u"Frame: A3 landscape, 1:100"},
+      {"a drawing in inches", samples::framedDxf(17, 11, {.insUnits = 1}), u"Frame: ANSI B landscape, 1:1"},
       {"four lines meeting at their ends",
        Dxf().header(4).section("ENTITIES").lines(0, 0, 594, 841).circle(300, 400, 50).end().eof().ascii(),
        u"Frame: A1 portrait, 1:1"},
@@ -127,18 +127,12 @@ TEST(DrawingFacts, ADwgIsReadThroughItsDxfCopyWhenTheCopyIsNewer) {
   }
   EXPECT_EQ(dxfCopyPath(u"c:\\plans\\a.b.dwg", u""), u"c:\\plans\\dxf\\a.b.dxf");
   EXPECT_EQ(dxfCopyPath(u"c:\\plans\\a.dwg", u"d:\\copies\\"), u"d:\\copies\\a.dxf");
-  EXPECT_EQ(readDrawingFacts(files, u"c:\\plans\\a.dwg", u"").state, DrawingFacts::State::kNoDxfCopy);
   EXPECT_EQ(readDrawingFacts(files, u"c:\\plans\\c.dwg", u"").state, DrawingFacts::State::kNotFound);
   EXPECT_EQ(frameLine(kEnglish, readDrawingFacts(files, u"c:\\plans\\b.dwg", u"")), u"Frame: A4 landscape, 1:1");
   EXPECT_EQ(readDrawingFacts(files, u"c:\\plans\\a.dwg", u"d:\\copies").state, DrawingFacts::State::kRead);
   EXPECT_EQ(frameLine(kEnglish, readDrawingFacts(files, u"c:\\plans\\a.dwg", u"")), u"Frame: no DXF copy yet");
 }
 
-}  // namespace
-}  // namespace dovevar
-
-namespace dovevar {
-namespace {
 
 // The demo drawings that ship show the frames and the layouts at work.
 TEST(DrawingFacts, TheDemoDrawingsAreFramedAtDifferentSizesAndOneHasLayouts) {

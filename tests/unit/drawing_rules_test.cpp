@@ -26,8 +26,8 @@ struct Rows {
     for (int c = 2; c < 12; ++c) set->items[c] = scriptItem(DisplayMode::kValue, 0);
     list.rebuildColumns(*set);
     files.files[u"c:\\d\\a3.dxf"] = samples::framedDxf(420, 297);
-    files.files[u"c:\\d\\a1.dxf"] = samples::framedDxf(59400, 84100, {"1:100"});
-    files.files[u"c:\\d\\layouts.dxf"] = samples::layoutsDxf(420, 297, {"Plan", "Sections", "Details"});
+    files.files[u"c:\\d\\a1.dxf"] = samples::framedDxf(59400, 84100, {.texts = {"1:100"}});
+    files.files[u"c:\\d\\layouts.dxf"] = samples::framedDxf(420, 297, {.layouts = {"Plan", "Sections", "Details"}});
     files.files[u"c:\\d\\new.dwg"] = samples::dwg("AC1032", {});
     files.files[u"c:\\d\\cut.dxf"] = samples::framedDxf(420, 297).substr(0, 80);
     for (const char16_t* name : {u"a3.dxf", u"a1.dxf", u"layouts.dxf", u"new.dwg", u"cut.dxf", u"gone.dxf"}) {
@@ -98,11 +98,6 @@ TEST(LayoutRows, ADrawingWithLayoutsBecomesARowPerLayoutInTabOrder) {
   }
 }
 
-}  // namespace
-}  // namespace dovevar
-
-namespace dovevar {
-namespace {
 
 TEST(DxfCopies, ARowNamesItsCopyAndARunMakesTheCopysFolder) {
   auto set = std::make_unique<ScriptSet>();

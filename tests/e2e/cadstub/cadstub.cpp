@@ -123,7 +123,7 @@ bool runScript(const std::u16string& script, std::string& log) {
 
     const std::wstring command = lowerCase(trimmed(line));
     if (saveAsLine == 2) {
-      const bool saved = writeWholeFile(line, dovevar::samples::layoutsDxf(841, 594, {}));
+      const bool saved = writeWholeFile(line, dovevar::samples::framedDxf(841, 594));
       log += std::string(saved ? "#saved-dxf \"" : "#save-failed \"") + utf8(line) + "\"\n";
     }
     saveAsLine = command == L"saveas" ? 1 : saveAsLine == 1 && command == L"dxf" ? 2 : 0;

@@ -148,8 +148,9 @@ bool Runner::writeDrawing(const Words& w, std::wstring& failure) {
         at = comma + 1;
       }
     }
-    bytes = dovevar::samples::layoutsDxf(frameWidth, frameHeight, layouts,
-                                         none ? std::string() : dovevar::samples::asciiThumbnail(picture));
+    bytes = dovevar::samples::framedDxf(
+        frameWidth, frameHeight,
+        {.layouts = layouts, .thumbnailSection = none ? std::string() : dovevar::samples::asciiThumbnail(picture)});
   } else {
     std::vector<dovevar::samples::ImageEntry> entries = {{1, std::string(80, '\0')}};
     if (!none) entries.push_back({w[3].starts_with(L"png") ? '\6' : '\2', picture});

@@ -1,7 +1,7 @@
 #include "drawing/drawing_facts.h"
 
-#include <tuple>
 
+#include "platform/file_times.h"
 #include "store/own_texts.h"
 
 namespace dovevar {
@@ -13,18 +13,6 @@ std::u16string_view folderOf(std::u16string_view path) {
   const std::size_t slash = path.find_last_of(u"\\/");
   return slash == std::u16string_view::npos ? std::u16string_view() : path.substr(0, slash);
 }
-
-bool lastWrite(FileSystem& files, const std::u16string& path, LocalTime& time) {
-  bool found = false;
-  files.listFolder(path, [&](const FolderEntry& entry) {
-    time = entry.lastWrite;
-    found = (entry.attributes & FileAttributes::kDirectory) == 0;
-    return false;
-  });
-  return found;
-}
-
-auto timeKey(const LocalTime& t) { return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second); }
 
 // The file opened, or null with the facts saying why not.
 std::unique_ptr<ReadableFile> open(FileSystem& files, const std::u16string& path, DrawingFacts& facts) {
@@ -85,8 +73,9 @@ DrawingFacts readDrawingFacts(FileSystem& files, const std::u16string& drawingPa
   }
   if (!isDwg(head)) return readDxfFile(files, drawingPath);
   const std::u16string copy = dxfCopyPath(drawingPath, copiesFolder);
-  LocalTime drawingTime, copyTime;
-  if (!lastWrite(files, copy, copyTime) || (lastWrite(files, drawingPath, drawingTime) && timeKey(copyTime) < timeKey(drawingTime))) {
+  const std::optional<LocalTime> copyTime = fileWriteTime(files, copy);
+  const std::optional<LocalTime> drawingTime = fileWriteTime(files, drawingPath);
+  if (!copyTime || (drawingTime && secondsOf(*copyTime) < secondsOf(*drawingTime))) {
     facts.state = State::kNoDxfCopy;
     return facts;
   }

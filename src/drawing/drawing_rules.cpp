@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "drawing/dxf_copies.h"
 #include "list/list_columns.h"
+#include "list/list_editing.h"
 
 namespace dovevar {
 namespace {
@@ -44,9 +46,13 @@ PaperMatch pageSetupPaper(const PageSetup& setup) {
   return match;
 }
 
-LayoutRows makeRowsPerLayout(DrawingList& list, int layoutColumn, const std::vector<RowFacts>& read, bool keepModel,
-                             const DrawingRuleSettings& rules, const RuleLabels& labels) {
+LayoutRows makeRowsPerLayout(DrawingList& list, const ScriptSet& set, const std::vector<RowFacts>& read,
+                             bool keepModel, const DrawingRuleSettings& rules, const RuleLabels& labels,
+                             std::u16string_view dxfCopies) {
   LayoutRows made;
+  const int layoutColumn = dovevar::layoutColumn(set);
+  if (layoutColumn < 0) return made;
+  const DxfCopyOf dxfCopy = dxfCopyOf(dxfCopies);
   std::vector<const RowFacts*> rows;
   for (const RowFacts& row : read) {
     if (row.facts.state != DrawingFacts::State::kRead) continue;
@@ -61,17 +67,23 @@ LayoutRows makeRowsPerLayout(DrawingList& list, int layoutColumn, const std::vec
     std::vector<std::u16string> cells;
     for (int column = 0; column < list.columnCount(); ++column) cells.emplace_back(list.cell(row->row, column));
     const std::int32_t image = list.imageIndex(row->row);
+    const std::vector<int> named = columnsNamedByLayout(list, set, row->row, dxfCopy);
     const std::vector<DxfLayout>& layouts = row->facts.layouts;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
       const int place = row->row + 1 + static_cast<int>(i);
       list.insertRow(place, cells.empty() ? u"" : cells[0], image, place);
       for (int column = 1; column < static_cast<int>(cells.size()); ++column) list.setCell(place, column, cells[column]);
       list.setCell(place, layoutColumn, layouts[i].name);
+      nameColumnsAgain(list, set, place, named, dxfCopy);
       const PaperMatch paper = pageSetupPaper(layouts[i].pageSetup);
       if (paper.paper != nullptr) writePaper(list, place, paper, paper.landscape, rules, labels);
     }
-    if (keepModel) list.setCell(row->row, layoutColumn, kModelLayoutName);
-    else list.deleteRow(row->row);
+    if (keepModel) {
+      list.setCell(row->row, layoutColumn, kModelLayoutName);
+      nameColumnsAgain(list, set, row->row, named, dxfCopy);
+    } else {
+      list.deleteRow(row->row);
+    }
     // The rows added below this one move down by what was added here.
     const int shift = static_cast<int>(layouts.size()) - (keepModel ? 0 : 1);
     for (int& place : added) place += shift;

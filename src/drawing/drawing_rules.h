@@ -13,6 +13,7 @@
 #include "collect/file_name_rules.h"
 #include "drawing/row_drawings.h"
 #include "list/drawing_list.h"
+#include "script/script_sets.h"
 #include "store/extras_settings.h"
 
 namespace dovevar {
@@ -35,10 +36,13 @@ struct LayoutRows {
 };
 
 // Replaces each read row whose drawing has layouts by one copy per layout after it, its
-// `layoutColumn` cell the layout's name; with `keepModel` the row itself stays, for model
-// space, else it goes. A layout whose page setup names a paper size sets its row's
-// orientation, printer and paper as the rules do. The new rows are left selected.
-LayoutRows makeRowsPerLayout(DrawingList& list, int layoutColumn, const std::vector<RowFacts>& read, bool keepModel,
-                             const DrawingRuleSettings& rules, const RuleLabels& labels);
+// Layout cell (the set's layout column) the layout's name; with `keepModel` the row itself
+// stays, for model space, else it goes. A layout whose page setup names a paper size sets
+// its row's orientation, printer and paper as the rules do. A cell that still holds what
+// its initial value named with "{layout}" is named again in each row. The new rows are
+// left selected.
+LayoutRows makeRowsPerLayout(DrawingList& list, const ScriptSet& set, const std::vector<RowFacts>& read,
+                             bool keepModel, const DrawingRuleSettings& rules, const RuleLabels& labels,
+                             std::u16string_view dxfCopies);
 
 }  // namespace dovevar

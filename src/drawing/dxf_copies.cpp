@@ -3,23 +3,15 @@
 #include <vector>
 
 #include "drawing/drawing_facts.h"
-#include "list/list_editing.h"
 
 namespace dovevar {
 
-void fillDxfCopyCells(DrawingList& list, const ScriptSet& set, int firstRow, std::u16string_view dxfCopies) {
-  const std::vector<int> items = activeRunColumnItems(set);
-  for (int column = 0; column < static_cast<int>(items.size()); ++column) {
-    const ScriptItem& item = set.items[items[column]];
-    const std::size_t at = item.initial_value.find(kDxfCopyPlaceholder);
-    if (item.display_mode != DisplayMode::kValue || at == std::u16string::npos) continue;
-    for (int row = std::max(firstRow, 0); row < list.rowCount(); ++row) {
-      if (list.cell(row, column) != item.initial_value) continue;
-      std::u16string filled = item.initial_value;
-      filled.replace(at, kDxfCopyPlaceholder.size(), dxfCopyPath(plannedRow(set, list, row).drawing, dxfCopies));
-      list.setCell(row, column, filled);
-    }
-  }
+DxfCopyOf dxfCopyOf(std::u16string_view dxfCopies) {
+  return [folder = std::u16string(dxfCopies)](std::u16string_view drawing) { return dxfCopyPath(drawing, folder); };
+}
+
+void fillNewRowNames(DrawingList& list, const ScriptSet& set, int firstRow, std::u16string_view dxfCopies) {
+  fillRowNamesFrom(list, set, firstRow, dxfCopyOf(dxfCopies));
 }
 
 bool makeDxfCopyFolders(FileSystem& files, const DrawingList& list, const RunPlan& plan,

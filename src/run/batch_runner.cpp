@@ -71,8 +71,7 @@ bool BatchRunner::beginWorkers(int count, int restMs) {
 }
 
 bool BatchRunner::runRow(const PlannedRow& row, int ordinal, int worker) {
-  return workers_.start(worker, settings_.autocad_file, cadCommandLine(scriptPath(worker)), row.row, ordinal,
-                        row.drawing, row.fileName());
+  return workers_.start(worker, settings_.autocad_file, cadCommandLine(scriptPath(worker)), row, ordinal);
 }
 
 void BatchRunner::rowNotRun(const PlannedRow& row, bool runEnded, std::u16string_view reason) {

@@ -33,13 +33,13 @@ bool CadWorkers::runsDrawing(std::u16string_view drawing) const {
   });
 }
 
-bool CadWorkers::start(int worker, const std::u16string& application, const std::u16string& commandLine, int row,
-                       int ordinal, std::u16string_view drawing, std::u16string_view fileName) {
+bool CadWorkers::start(int worker, const std::u16string& application, const std::u16string& commandLine,
+                       const PlannedRow& row, int ordinal) {
   // Two CAD processes on one drawing would fight over it: the later start waits.
-  while (runsDrawing(drawing) && stop_ != StopRequest::kNow) waitOnce(-1);
-  if (observer_ != nullptr) observer_->rowBegins(row, ordinal, drawing, fileName);
+  while (runsDrawing(row.drawing) && stop_ != StopRequest::kNow) waitOnce(-1);
+  if (observer_ != nullptr) observer_->rowBegins(row, ordinal);
   Worker& w = workers_[static_cast<std::size_t>(worker)];
-  w.row = row;
+  w.row = row.row;
   // Stopped while it waited for that drawing: it never starts.
   if (stop_ == StopRequest::kNow) {
     ProcessRun run;
@@ -57,7 +57,7 @@ bool CadWorkers::start(int worker, const std::u16string& application, const std:
   }
   w.running = true;
   w.id = started.id;
-  w.drawing = drawing;
+  w.drawing = row.drawing;
   w.deadline = time_limit_seconds_ > 0 ? clock_.milliseconds() + std::int64_t{time_limit_seconds_} * 1000 : -1;
   return true;
 }

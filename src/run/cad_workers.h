@@ -37,8 +37,8 @@ class CadWorkers {
 
   // Starts the CAD application on `row` on the idle `worker`, after any other worker that
   // has the same drawing open has ended. Message 6 when it cannot start; false then.
-  bool start(int worker, const std::u16string& application, const std::u16string& commandLine, int row,
-             int ordinal, std::u16string_view drawing, std::u16string_view fileName);
+  bool start(int worker, const std::u16string& application, const std::u16string& commandLine,
+             const PlannedRow& row, int ordinal);
   // Waits until a worker is idle and has rested (with one worker: until its start has
   // ended, and the rest after it), or a stop is asked.
   void waitUntilOneIsReady();

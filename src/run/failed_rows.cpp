@@ -30,6 +30,7 @@ std::vector<std::u16string> failedDrawingsOfLastRun(std::string_view reportBytes
   for (const std::vector<std::string>& row : rows) {
     if (row[kRun] != last[kRun] || row[kKind] != last[kKind]) continue;
     if (row[kOutcome] == outcomeWord(RowOutcome::kStarted) && row[kExitCode] == "0") continue;
+    if (row[kOutcome] == outcomeWord(RowOutcome::kOutputWritten)) continue;
     // A drawing that a spreadsheet would take for a formula was written behind an apostrophe.
     std::string_view field = row[kDrawing];
     if (field.size() > 1 && field[0] == '\'' && std::string_view("=+-@").find(field[1]) != std::string_view::npos) {

@@ -14,8 +14,9 @@
 namespace dovevar {
 
 // The drawings of the last run in a report's bytes (the run of its last row line) that did
-// not end by themselves with exit code 0: timed out, did not start, skipped, stopped, or
-// another exit code; in the order of their lines, each once.
+// not end well: timed out, did not start, skipped, stopped, no output, or another exit
+// code than 0 (a start that timed out or was stopped after the row's output file came
+// out ended well); in the order of their lines, each once.
 std::vector<std::u16string> failedDrawingsOfLastRun(std::string_view reportBytes);
 
 // The failed drawings of the report as it is on disk now. A report that is not there has

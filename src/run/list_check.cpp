@@ -1,8 +1,10 @@
 #include "run/list_check.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "list/cell_choices.h"
+#include "store/ascii_case.h"
 #include "store/own_texts.h"
 #include "store/plain_text.h"
 #include "store/settings_text.h"
@@ -57,6 +59,36 @@ void checkPrinterAndPaper(const ScriptSet& set, const DrawingList& list, int row
   }
 }
 
+// The output files of the run: each folder looked for once, each file remembered with the
+// first row that writes it.
+class OutputCheck {
+ public:
+  OutputCheck(const ScriptSet& set, FileSystem& files)
+      : column_(outputFileItem(set) >= 0 ? columnOfItem(set, outputFileItem(set)) : -1), files_(files) {}
+
+  void check(const PlannedRow& row, std::vector<CheckProblem>& problems) {
+    if (column_ < 0 || row.output.empty()) return;
+    const std::size_t slash = row.output.rfind(u'\\');
+    const std::u16string folder = slash == std::u16string::npos ? u"" : row.output.substr(0, slash);
+    const auto [known, added] = folders_.emplace(foldedText(folder), false);
+    if (added) known->second = folder.empty() || files_.exists(folder) || (folder.size() == 2 && folder[1] == u':');
+    if (!known->second) problems.push_back({row.row, column_, ProblemKind::kOutputFolderMissing, folder, {}});
+    const auto [first, isFirst] = writers_.emplace(foldedText(row.output), row.row);
+    if (!isFirst) problems.push_back({row.row, column_, ProblemKind::kOutputTwice, row.output, {}, first->second});
+  }
+
+ private:
+  static std::u16string foldedText(std::u16string text) {
+    for (char16_t& c : text) c = foldAsciiCase(c);
+    return text;
+  }
+
+  int column_;
+  FileSystem& files_;
+  std::unordered_map<std::u16string, bool> folders_;  // by folded folder: there
+  std::unordered_map<std::u16string, int> writers_;   // by folded file: the first row
+};
+
 }  // namespace
 
 std::vector<CheckProblem> checkRows(const ScriptSet& set, const DrawingList& list, const RunPlan& plan,
@@ -71,9 +103,11 @@ std::vector<CheckProblem> checkRows(const ScriptSet& set, const DrawingList& lis
   for (int column = 0; column < list.columnCount(); ++column) {
     if (editsAs(set, list, column, EditMode::kPlotStyle)) plotStyleColumns.push_back(column);
   }
+  OutputCheck outputs(set, sources.files);
   for (const PlannedRow& planned : plan.rows) {
     const int row = planned.row;
     if (row < 0 || row >= list.rowCount()) continue;
+    outputs.check(planned, problems);
     const std::u16string& drawing = planned.drawing;
     if (list.cell(row, nameColumn).empty() || !sources.files.exists(drawing)) {
       problems.push_back({row, nameColumn, ProblemKind::kDrawingMissing, drawing, {}});
@@ -137,6 +171,10 @@ std::u16string problemText(const CheckProblem& problem, int language) {
       return fillText(ownText(language, OwnText::kPlotStyleMissing), {problem.value});
     case ProblemKind::kControlCharacters:
       return fillText(ownText(language, OwnText::kControlCharacters), {problem.value});
+    case ProblemKind::kOutputFolderMissing:
+      return fillText(ownText(language, OwnText::kOutputFolderMissing), {problem.value});
+    case ProblemKind::kOutputTwice:
+      return fillText(ownText(language, OwnText::kOutputTwice), {problem.value, decimalText(problem.earlierRow + 1)});
   }
   return {};
 }

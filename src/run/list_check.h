@@ -27,6 +27,8 @@ enum class ProblemKind {
   kPaperMissing,
   kPlotStyleMissing,
   kControlCharacters,  // a cell holds characters the Run script leaves out
+  kOutputFolderMissing,  // the folder of the row's output file is not there
+  kOutputTwice,          // an earlier row of the run writes the same output file
 };
 
 struct CheckProblem {
@@ -35,6 +37,7 @@ struct CheckProblem {
   ProblemKind kind = ProblemKind::kDrawingMissing;
   std::u16string value;    // the path, printer, paper or plot-style table
   std::u16string printer;  // for a paper: the printer that lacks it
+  int earlierRow = -1;     // for an output file written twice: the row that writes it first
 
   bool operator==(const CheckProblem&) const = default;
 };
@@ -51,6 +54,9 @@ struct CheckSources {
 // is the column-5 cell when that column edits as a printer, the paper the column-6 cell when
 // that column edits as a paper; plot styles are the cells of every column that edits as one.
 // Any cell with control characters is noted too, since the Run script leaves them out.
+// A row's output file is checked for its folder, and against the output files of the
+// rows before it in the run (letter case aside): a CAD application writes into a folder
+// and does not make one, and the later row would overwrite the earlier's file.
 std::vector<CheckProblem> checkRows(const ScriptSet& set, const DrawingList& list, const RunPlan& plan,
                                     const CheckSources& sources);
 

@@ -19,10 +19,8 @@ class RunObserver {
 
   // A run begins over `total` rows, with up to `atOnce` CAD processes running at once.
   virtual void runBegins(RunKind kind, int total, int atOnce) = 0;
-  // The CAD application is about to start on `row`, the `ordinal`-th row of the run;
-  // `drawing` is the path its script opens, `fileName` the file-name cell.
-  virtual void rowBegins(int row, int ordinal, std::u16string_view drawing,
-                         std::u16string_view fileName) = 0;
+  // The CAD application is about to start on `row`, the `ordinal`-th row of the run.
+  virtual void rowBegins(const PlannedRow& row, int ordinal) = 0;
   // The start of `row`: not started, ended, ended by its time limit, or stopped.
   virtual void rowEnds(int row, const ProcessRun& run) = 0;
   // A row of the run that the CAD application never ran: its script could not be written

@@ -1,6 +1,7 @@
 #include "run/run_plan.h"
 
 #include "run/run_script.h"
+#include "store/plain_text.h"
 
 namespace dovevar {
 namespace {
@@ -9,12 +10,14 @@ namespace {
 struct PathColumns {
   int folder = -1;
   int fileName = -1;
+  int output = -1;
 };
 
 PathColumns pathColumns(const ScriptSet& set) {
   PathColumns columns;
   if (folderItem(set) >= 0) columns.folder = columnOfItem(set, folderItem(set));
   if (fileNameItem(set) >= 0) columns.fileName = columnOfItem(set, fileNameItem(set));
+  if (outputFileItem(set) >= 0) columns.output = columnOfItem(set, outputFileItem(set));
   return columns;
 }
 
@@ -28,6 +31,7 @@ PlannedRow rowOf(const PathColumns& columns, const DrawingList& list, int row) {
   const std::u16string_view fileName = cellOf(list, row, columns.fileName);
   planned.drawing = drawingPath(cellOf(list, row, columns.folder), fileName);
   planned.fileNameLength = fileName.size();
+  planned.output = withoutControlCharacters(cellOf(list, row, columns.output));
   return planned;
 }
 

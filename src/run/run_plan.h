@@ -25,6 +25,9 @@ struct PlannedRow {
   int row = -1;            // the list row, from 0
   std::u16string drawing;  // the path the Run script opens: folder cell, then file-name cell
   std::size_t fileNameLength = 0;
+  // The file the row's start writes, as the Run script names it: the cell of the set's
+  // output-file item; empty when the set names none or the cell is empty.
+  std::u16string output;
 
   // The file-name cell, as the progress shows it: the end of the drawing path.
   std::u16string_view fileName() const {

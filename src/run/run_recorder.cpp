@@ -1,7 +1,9 @@
 #include "run/run_recorder.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/file_times.h"
 #include "run/run_progress.h"
 #include "store/own_texts.h"
 
@@ -12,6 +14,25 @@ RowOutcome outcomeOf(const ProcessRun& run) {
   if (run.stopped) return RowOutcome::kStopped;
   if (!run.started) return RowOutcome::kNotStarted;
   return run.timedOut ? RowOutcome::kTimedOut : RowOutcome::kStarted;
+}
+
+// Some file systems keep write times in steps of two seconds.
+constexpr std::int64_t kWriteTimeSlackSeconds = 2;
+
+// The outcome of a start whose row names an output file, and the note that says why.
+std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, RowOutcome outcome, const std::u16string& output,
+                                                 const LocalTime& start) {
+  const bool ranOn = outcome == RowOutcome::kStarted || outcome == RowOutcome::kTimedOut || outcome == RowOutcome::kStopped;
+  if (output.empty() || !ranOn) return {outcome, {}};
+  const std::optional<LocalTime> written = fileWriteTime(files, output);
+  const bool cameOut = written && secondsOf(*written) + kWriteTimeSlackSeconds >= secondsOf(start);
+  if (outcome != RowOutcome::kStarted) {
+    if (!cameOut) return {outcome, {}};
+    return {RowOutcome::kOutputWritten, (outcome == RowOutcome::kTimedOut ? u"timed out" : u"stopped") +
+                                            std::u16string(u" after its output file was written: ") + output};
+  }
+  if (cameOut) return {outcome, {}};
+  return {RowOutcome::kNoOutput, (written ? u"the output file is older than the start: " : u"no output file: ") + output};
 }
 
 }  // namespace
@@ -47,8 +68,9 @@ void RunRecorder::runBegins(RunKind kind, int total, int atOnce) {
   if (kind == RunKind::kWholeList) show(wholeListLine(language_, total));
 }
 
-void RunRecorder::rowBegins(int row, int ordinal, std::u16string_view drawing, std::u16string_view fileName) {
-  runningRows_.push_back({row, std::u16string(drawing), clock_.now(), clock_.milliseconds()});
+void RunRecorder::rowBegins(const PlannedRow& row, int ordinal) {
+  const std::u16string_view fileName = row.fileName();
+  runningRows_.push_back({row.row, row.drawing, row.output, clock_.now(), clock_.milliseconds()});
   if (atOnce_ > 1) return showRowsAtOnce();
   const std::int64_t elapsed = runningRows_.back().startMs - runStartMs_;
   show(progressLine(language_, ordinal, total_, fileName, elapsed, remainingEstimate(elapsed, ended_, total_)));
@@ -79,7 +101,13 @@ void RunRecorder::record(int row, std::u16string_view drawing, RowOutcome outcom
   ++ended_;
   ++rows_;
   if (isFailure(outcome, run.exitCode)) ++failed_;
-  if (outcome != RowOutcome::kStarted) ++failedStarts_;
+  if (outcome != RowOutcome::kStarted && outcome != RowOutcome::kOutputWritten) ++failedStarts_;
+}
+
+void RunRecorder::recordStart(int row, std::u16string_view drawing, const std::u16string& output, const ProcessRun& run,
+                              const LocalTime& start, std::int64_t startMs) {
+  const auto [outcome, note] = withOutput(files_, outcomeOf(run), output, start);
+  record(row, drawing, outcome, run, start, startMs, note);
 }
 
 void RunRecorder::rowEnds(int row, const ProcessRun& run) {
@@ -88,7 +116,7 @@ void RunRecorder::rowEnds(int row, const ProcessRun& run) {
   if (found == runningRows_.end()) return;
   const Running ended = *found;
   runningRows_.erase(found);
-  record(ended.row, ended.drawing, outcomeOf(run), run, ended.start, ended.startMs);
+  recordStart(ended.row, ended.drawing, ended.output, run, ended.start, ended.startMs);
   if (atOnce_ > 1) showRowsAtOnce();
   // A report that could not be written (a spreadsheet holds it) is not tried again, with
   // its pauses, after every row: the run says so once and tries again at its end.
@@ -104,7 +132,7 @@ void RunRecorder::rowNotRun(int row, std::u16string_view drawing, bool runEnded,
 }
 
 void RunRecorder::wholeListRan(const RunPlan& plan, const ProcessRun& run) {
-  for (const PlannedRow& row : plan.rows) record(row.row, row.drawing, outcomeOf(run), run, runStart_, runStartMs_);
+  for (const PlannedRow& row : plan.rows) recordStart(row.row, row.drawing, row.output, run, runStart_, runStartMs_);
 }
 
 void RunRecorder::runEnds(bool stopped) {

@@ -1,6 +1,8 @@
 // Watches the runs for the run report and the status bar: each row that ran or did not
 // goes into the report as it ends, the status text follows the rows, and the end of a
 // run leaves its summary. Messages that an unattended run cannot show go in as log lines.
+// A row whose set names an output file is done only when that file came out of its start:
+// a CAD application that could not plot often still ends with exit code 0.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "run/run_observer.h"
 #include "run/run_report.h"
 
@@ -20,15 +23,15 @@ class RunRecorder : public RunObserver {
   using StatusSink = std::function<void(std::u16string_view)>;
 
   // `language` is the Settings record's `moji_type`, read at every call.
-  RunRecorder(RunReport& report, Clock& clock, const int& language)
-      : report_(report), clock_(clock), language_(language) {}
+  RunRecorder(FileSystem& files, RunReport& report, Clock& clock, const int& language)
+      : files_(files), report_(report), clock_(clock), language_(language) {}
 
   void setStatusSink(StatusSink sink) { status_ = std::move(sink); }
   // An unattended run: its rows' kind says so.
   void setUnattended(bool unattended) { unattended_ = unattended; }
 
   void runBegins(RunKind kind, int total, int atOnce) override;
-  void rowBegins(int row, int ordinal, std::u16string_view drawing, std::u16string_view fileName) override;
+  void rowBegins(const PlannedRow& row, int ordinal) override;
   void rowEnds(int row, const ProcessRun& run) override;
   void rowNotRun(int row, std::u16string_view drawing, bool runEnded, std::u16string_view reason) override;
   void wholeListRan(const RunPlan& plan, const ProcessRun& run) override;
@@ -41,8 +44,8 @@ class RunRecorder : public RunObserver {
   // The system's reason of the last flush that failed.
   const SystemError& writeError() const { return writeError_; }
 
-  // Every row recorded since the recorder was made ran and ended by itself, and there was
-  // at least one.
+  // Every row recorded since the recorder was made ran and ended by itself (or wrote its
+  // output file before it was ended), and there was at least one.
   bool everyRowStarted() const { return rows_ > 0 && failedStarts_ == 0; }
   // The last flush failed: the user is to be told once.
   bool takeWriteFailure();
@@ -51,10 +54,14 @@ class RunRecorder : public RunObserver {
   std::string_view kindWord() const;
   void record(int row, std::u16string_view drawing, RowOutcome outcome, const ProcessRun& run,
               const LocalTime& start, std::int64_t startMs, std::u16string_view note = {});
+  // How a start of the row went, its output file looked at.
+  void recordStart(int row, std::u16string_view drawing, const std::u16string& output, const ProcessRun& run,
+                   const LocalTime& start, std::int64_t startMs);
   void show(std::u16string_view text);
   // With several CAD processes: the rows done, running and left, and the estimate.
   void showRowsAtOnce();
 
+  FileSystem& files_;
   RunReport& report_;
   Clock& clock_;
   const int& language_;
@@ -73,6 +80,7 @@ class RunRecorder : public RunObserver {
   struct Running {
     int row = -1;
     std::u16string drawing;
+    std::u16string output;
     LocalTime start;
     std::int64_t startMs = 0;
   };

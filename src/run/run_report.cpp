@@ -86,6 +86,10 @@ std::string_view outcomeWord(RowOutcome outcome) {
       return "skipped";
     case RowOutcome::kStopped:
       return "stopped";
+    case RowOutcome::kNoOutput:
+      return "no output";
+    case RowOutcome::kOutputWritten:
+      return "output written";
     case RowOutcome::kLog:
       return "log";
   }
@@ -93,7 +97,8 @@ std::string_view outcomeWord(RowOutcome outcome) {
 }
 
 bool isFailure(RowOutcome outcome, std::uint32_t exitCode) {
-  return outcome != RowOutcome::kLog && (outcome != RowOutcome::kStarted || exitCode != 0);
+  if (outcome == RowOutcome::kLog || outcome == RowOutcome::kOutputWritten) return false;
+  return outcome != RowOutcome::kStarted || exitCode != 0;
 }
 
 std::string reportTimeText(const LocalTime& time) {
@@ -113,7 +118,8 @@ std::string reportLine(const ReportRow& row) {
   line += ',' + (isRow ? reportTimeText(row.end) : std::string());
   line += ',' + (isRow ? number((row.milliseconds + 500) / 1000) : std::string());
   line += ',' + std::string(outcomeWord(row.outcome));
-  line += ',' + (row.outcome == RowOutcome::kStarted ? number(row.exitCode) : std::string());
+  const bool ended = row.outcome == RowOutcome::kStarted || row.outcome == RowOutcome::kNoOutput;
+  line += ',' + (ended ? number(row.exitCode) : std::string());
   line += ',' + csvField(utf16ToUtf8(row.note), true);
   return line + "\r\n";
 }

@@ -27,10 +27,13 @@ enum class RowOutcome {
   kNotStarted,  // no CAD application ran on the row: its script or the start failed
   kSkipped,     // the run ended before it came to the row
   kStopped,     // the user stopped the run and its CAD application was ended
+  kNoOutput,    // it ended by itself, but the row's output file did not come out of it
+  kOutputWritten,  // it timed out or was stopped, but only after the row's output file came out
   kLog,         // not a row: the note says what happened
 };
 
-// "started", "timed out", "did not start", "skipped", "stopped", "log".
+// "started", "timed out", "did not start", "skipped", "stopped", "no output", "output
+// written", "log".
 std::string_view outcomeWord(RowOutcome outcome);
 
 // A failed row keeps a run's summary and an unattended run's exit code from being clean.
@@ -45,7 +48,7 @@ struct ReportRow {
   LocalTime end;
   std::int64_t milliseconds = 0;
   RowOutcome outcome = RowOutcome::kLog;
-  std::uint32_t exitCode = 0;  // written for kStarted only
+  std::uint32_t exitCode = 0;  // written for kStarted and kNoOutput only
   std::u16string note;
 };
 

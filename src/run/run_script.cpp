@@ -74,6 +74,7 @@ struct ItemPlan {
   int run = 0;
   int fileNameColumn = -1;
   int folderColumn = -1;
+  int outputItem = -1;
   std::vector<int> cellColumns;  // per item of the active run
 };
 
@@ -84,6 +85,7 @@ bool planItems(const ScriptSet& set, ItemPlan& plan) {
   plan.run = activeRunLength(set);
   plan.fileNameColumn = columnOfItem(set, fileName);
   plan.folderColumn = columnOfItem(set, folder);
+  plan.outputItem = outputFileItem(set);
   plan.cellColumns.resize(static_cast<std::size_t>(plan.run));
   for (int i = 0; i < plan.run; ++i)
     plan.cellColumns[static_cast<std::size_t>(i)] = cellColumnOfItem(set, i);
@@ -104,11 +106,12 @@ void pathOfRow(const ItemPlan& plan, const DrawingList& list, int row, std::u16s
                     list.cell(row, plan.fileNameColumn, kRunScriptPathCellCapacity));
 }
 
-// The line of an output mode 3 or 4 item.
+// The line of an output mode 3 or 4 item. The output file's path is read as far as a
+// drawing path is: cut at 127 characters it would name another file.
 void cellLine(ScriptText& out, const ItemPlan& plan, const DrawingList& list, int row, int item,
               std::int32_t mode) {
-  const std::u16string_view cell =
-      list.cell(row, plan.cellColumns[static_cast<std::size_t>(item)], kRunScriptCellCapacity);
+  const std::size_t capacity = item == plan.outputItem ? kRunScriptPathCellCapacity : kRunScriptCellCapacity;
+  const std::u16string_view cell = list.cell(row, plan.cellColumns[static_cast<std::size_t>(item)], capacity);
   out.line(mode == OutputMode::kFirstCharacter ? firstCharacter(cell) : cell);
 }
 

@@ -25,7 +25,8 @@
 namespace dovevar {
 
 // The folder and file-name cells a drawing path is made of are read up to 259 characters
-// each; the cell of an output mode 3 or 4 item up to 127.
+// each; the cell of an output mode 3 or 4 item up to 127, but the output file's as far as
+// a drawing path.
 inline constexpr std::size_t kRunScriptPathCellCapacity = 260;
 inline constexpr std::size_t kRunScriptCellCapacity = 128;
 // A line is built with its CR LF and a terminating zero in 512 code units, so it holds at

@@ -7,6 +7,7 @@
 #include "printers/printer_table.h"
 #include "run/batch_runner.h"
 #include "run/list_check.h"
+#include "run/rows_to_run_again.h"
 #include "run/run_recorder.h"
 #include "script/script_set_file.h"
 #include "store/ascii_case.h"
@@ -75,7 +76,7 @@ struct Session {
   DrawingList list;
   PrinterTable printers;
   RunReport report;
-  RunRecorder recorder{report, ports.clock, settings.moji_type};
+  RunRecorder recorder{ports.files, report, ports.clock, settings.moji_type};
   ReportUi ui{recorder};
   Messages messages{ui, texts, settings.moji_type};
 };
@@ -150,6 +151,8 @@ StartRequest parseStartArguments(const std::vector<std::u16string>& arguments) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     if (equalIgnoringAsciiCase(arguments[i], u"/perrow") && !request.perRow) {
       request.perRow = true;
+    } else if (equalIgnoringAsciiCase(arguments[i], u"/changed") && !request.changedOnly) {
+      request.changedOnly = true;
     } else if (equalIgnoringAsciiCase(arguments[i], u"/part") && request.part == 0) {
       if (i + 1 == arguments.size() || !parsePart(arguments[++i], request)) return request;
     } else if (request.listPath.empty() && !arguments[i].empty() && arguments[i][0] != u'/') {
@@ -183,8 +186,21 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
   const ScriptSet& set = currentScriptSet(session.scriptSets, session.settings.scrpit_type);
   const ExtrasSettings extras = readExtrasSettings(ports.files, settingsFolder);
   // A workstation checks and runs its own part only.
-  const RunPlan plan = request.part > 0 ? planPart(set, session.list, request.part, request.parts)
-                                        : planRun(set, session.list, RowChoice::kAll);
+  RunPlan plan = request.part > 0 ? planPart(set, session.list, request.part, request.parts)
+                                  : planRun(set, session.list, RowChoice::kAll);
+  if (request.changedOnly) {
+    if (outputFileItem(set) < 0) {
+      return session.fail(u"/changed: the Script set \"" + set.title +
+                          u"\" names no output file, so nothing tells which rows changed");
+    }
+    const std::size_t taken = plan.rows.size();
+    plan = rowsToRunAgain(ports.files, plan);
+    if (plan.rows.empty()) {
+      session.recorder.log(u"/changed: none of the " + decimalText(static_cast<int>(taken)) +
+                           u" rows needs to run again: every output file is newer than its drawing");
+      return session.recorder.flush() ? kUnattendedDone : kUnattendedFailed;
+    }
+  }
   // A part past the end of the list has nothing to run: it never stands for every row.
   if (plan.rows.empty()) {
     const std::u16string part = decimalText(request.part) + u"/" + decimalText(request.parts);

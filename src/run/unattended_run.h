@@ -1,7 +1,8 @@
-// The unattended run: "Dovevar.exe /run LIST [/perrow] [/part K/N]" started in a settings
-// folder loads the List file, runs all its rows once (or restarting the CAD application per
-// row; with a part, only rows K, K+N, K+2N, ... counted from 1, so that N workstations can
-// share one list) and ends with an exit code that a task scheduler can act on. Nothing
+// The unattended run: "Dovevar.exe /run LIST [/perrow] [/part K/N] [/changed]" started in a
+// settings folder loads the List file, runs all its rows once (or restarting the CAD
+// application per row; with a part, only rows K, K+N, K+2N, ... counted from 1, so that N
+// workstations can share one list; with "/changed", only the rows whose output file is
+// missing or older than their drawing) and ends with an exit code that a task scheduler can act on. Nothing
 // waits for a person: every message goes into the run report as a log line instead of a
 // box. "Dovevar.exe /stop" in the same folder asks a night run there to stop after the
 // drawings it runs.
@@ -30,11 +31,12 @@ struct StartRequest {
   bool perRow = false;
   int part = 0;   // K of "/part K/N", from 1; 0 for the whole list
   int parts = 0;  // N
+  bool changedOnly = false;  // "/changed"
 };
 
 // The program's arguments, its own name left out. Without a switch (a word beginning with
 // "/") the program starts as a window as it always has. Switches are "/stop" alone, or
-// "/run" first with a List file and "/perrow" and "/part K/N" (1 <= K <= N) in any order
+// "/run" first with a List file and "/perrow", "/part K/N" (1 <= K <= N) and "/changed" in any order
 // (all in any letter case); any other switch, or these in another order, is kBadArguments.
 StartRequest parseStartArguments(const std::vector<std::u16string>& arguments);
 

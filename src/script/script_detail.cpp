@@ -65,6 +65,7 @@ ItemFields itemFields(const ScriptItem& item, const ModeLabels& labels) {
   fields.select_text = item.select_text;
   fields.initial_value = item.initial_value;
   fields.command = item.command;
+  fields.output_file = item.output_file != 0;
   return fields;
 }
 
@@ -81,6 +82,7 @@ ScriptItem itemFromFields(const ItemFields& fields) {
   }
   item.initial_value = dialogText(fields.initial_value, ScriptItem::kDialogInitialValueCapacity);
   item.command = dialogText(fields.command, ScriptItem::kDialogTextCapacity);
+  item.output_file = fields.output_file ? 1 : 0;
   return item;
 }
 
@@ -90,6 +92,14 @@ ScriptDetail::ScriptDetail(ScriptSetTable& table, Messages& messages)
 ListChange ScriptDetail::refill(int mark) {
   rows_ = activeRunLength(editedScriptSet(table_));
   return {ListChange::kRefill, mark};
+}
+
+// A set names one output file: the mark moves to the item stored with it.
+void ScriptDetail::store(int index, const ItemFields& fields) {
+  if (fields.output_file) {
+    for (ScriptItem& other : items()) other.output_file = 0;
+  }
+  items()[index] = itemFromFields(fields);
 }
 
 std::optional<ItemFields> ScriptDetail::readItem(int selected, const ModeLabels& labels) {
@@ -105,7 +115,7 @@ ListChange ScriptDetail::newItem(const ItemFields& fields) {
     messages_.show(kMsgSetHasFiftyItems);
     return {};
   }
-  items()[rows_] = itemFromFields(fields);
+  store(rows_, fields);
   return {ListChange::kInsertRow, rows_++};
 }
 
@@ -114,7 +124,7 @@ ListChange ScriptDetail::rewriteItem(int selected, const ItemFields& fields) {
     messages_.show(kMsgNoItemSelected);
     return {};
   }
-  items()[selected] = itemFromFields(fields);
+  store(selected, fields);
   return {ListChange::kReplaceRow, selected};
 }
 

@@ -48,6 +48,7 @@ struct ItemFields {
   std::array<std::u16string, kSelectTextCount> select_text;
   std::u16string initial_value;
   std::u16string command;
+  bool output_file = false;
 };
 ItemFields itemFields(const ScriptItem& item, const ModeLabels& labels);
 
@@ -79,6 +80,7 @@ class ScriptDetail {
 
   // Operations on the first selected row (-1: none, then message 37 and nothing changes).
   std::optional<ItemFields> readItem(int selected, const ModeLabels& labels);
+  // An item stored as the output file takes the mark from any other item of the set.
   ListChange newItem(const ItemFields& fields);  // message 38 with 50 rows listed
   ListChange rewriteItem(int selected, const ItemFields& fields);
   ListChange deleteItem(int selected);
@@ -103,6 +105,7 @@ class ScriptDetail {
  private:
   bool confirmed(int question, int cancelQuestion);
   ListChange refill(int mark = -1);
+  void store(int index, const ItemFields& fields);
   ScriptItems& items() { return editedScriptSet(table_).items; }
 
   ScriptSetTable& table_;

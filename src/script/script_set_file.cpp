@@ -39,7 +39,7 @@ int selectTextNumber(char16_t c) {
 }
 
 // An item's 13 lines in file order, each key made of `prefix` and the field's part
-// ("m", "s0", ...).
+// ("m", "s0", ...); a 14th, "r", for the output file's mark, only when the item carries it.
 void appendItemLines(std::vector<std::u16string>& lines, const std::u16string& prefix,
                      const ScriptItem& item) {
   auto line = [&](std::u16string_view field, const std::u16string& value) {
@@ -54,6 +54,7 @@ void appendItemLines(std::vector<std::u16string>& lines, const std::u16string& p
   for (int n = 0; n < kSelectTextCount; ++n) line(u"s" + decimalText(n), item.select_text[n]);
   line(u"f", item.initial_value);
   line(u"k", item.command);
+  if (item.output_file != 0) line(u"r", decimalText(item.output_file));
 }
 
 // The field a key letter names; for "s" the select text `selectText`. Both pointers are
@@ -71,6 +72,7 @@ FieldRef fieldOf(ScriptItem& item, char16_t letter, int selectText) {
     case u'p': return {&item.display_mode};
     case u'e': return {&item.edit_mode};
     case u'w': return {&item.width};
+    case u'r': return {&item.output_file};
     case u't': return {nullptr, &item.title, ScriptItem::kTitleCapacity};
     case u's': return {nullptr, &item.select_text[selectText], ScriptItem::kSelectTextCapacity};
     case u'f': return {nullptr, &item.initial_value, ScriptItem::kInitialValueCapacity};

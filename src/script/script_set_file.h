@@ -21,7 +21,7 @@ namespace dovevar {
 std::u16string_view scriptSetFileName(int language);
 
 // The Script set file's lines in write order, each ended by CR LF: the title lines of
-// the sets in use, then the 13 lines of every item in use, set by set.
+// the sets in use, then the 13 lines of every item in use (14 for the output file), set by set.
 std::vector<std::u16string> scriptSetFileLines(const ScriptSetTable& table);
 
 // Applies one line of a Script set file. An over-long title or text is ignored (the
@@ -42,7 +42,7 @@ int readScriptSets(FileSystem& files, Messages& messages, const std::u16string& 
 bool writeScriptSets(FileSystem& files, Messages& messages, const std::u16string& folder,
                      int language, const ScriptSetTable& table);
 
-// The export file's lines: the 13 lines of every item in use.
+// The export file's lines: the 13 lines of every item in use (14 for the output file).
 std::vector<std::u16string> scriptSetExportLines(const ScriptItems& items);
 
 // Applies one line of an export file. An item's in-use line is taken first; its other

@@ -71,6 +71,15 @@ int folderItem(const ScriptSet& set) {
   return lastOfDisplayModeInActiveRun(set, DisplayMode::kFolder);
 }
 
+int outputFileItem(const ScriptSet& set) {
+  const int run = activeRunLength(set);
+  for (int i = 0; i < run; ++i) {
+    const ScriptItem& item = set.items[i];
+    if (item.output_file != 0 && item.output_mode == OutputMode::kWholeCell && isColumnItem(item)) return i;
+  }
+  return -1;
+}
+
 int columnOfItem(const ScriptSet& set, int item) {
   if (item < 0 || item >= kScriptItemCount) {
     return -1;

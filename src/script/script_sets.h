@@ -67,6 +67,9 @@ struct ScriptItem {
   std::array<std::u16string, kSelectTextCount> select_text;
   std::u16string initial_value;
   std::u16string command;
+  // Non-zero: the item's cell names the file each row's start writes (a whole-cell item,
+  // one per set). Stored only when set, so files without one read and write as before.
+  std::int32_t output_file = 0;
 
   bool operator==(const ScriptItem&) const = default;
 };
@@ -121,6 +124,10 @@ std::vector<int> columnItems(const ScriptSet& set);
 // carry the mode, the last one counts. -1 when there is none.
 int fileNameItem(const ScriptSet& set);
 int folderItem(const ScriptSet& set);
+
+// The item of the active run whose cell names each row's output file: marked, writing its
+// whole cell and showing a column; the first when a file marks several. -1 when none.
+int outputFileItem(const ScriptSet& set);
 
 // The Drawing list column the item's cell stands in: the number of column items before it.
 // For an item of the active run this is the count within the active run, the column the

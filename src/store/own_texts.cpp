@@ -193,6 +193,17 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
     {u"DXF コピーのフォルダ {0} を作れません。実行しませんでした。",
      u"The folder for DXF copies {0} cannot be made. Nothing was run.",
      u"DXF 사본 폴더 {0}을(를) 만들 수 없습니다. 실행하지 않았습니다.", u"无法创建 DXF 副本文件夹 {0}。未运行。"},
+    {u"出力先のフォルダがありません: {0}", u"Output folder not found: {0}", u"출력 폴더가 없습니다: {0}",
+     u"找不到输出文件夹: {0}"},
+    {u"{1} 行目と同じ出力ファイルです (上書きされます): {0}", u"Same output file as row {1}, which it would overwrite: {0}",
+     u"{1}행과 같은 출력 파일입니다 (덮어씁니다): {0}", u"与第 {1} 行的输出文件相同（将被覆盖）: {0}"},
+    {u"出力ファイル", u"Output file", u"출력 파일", u"输出文件"},
+    {u"再実行する行: {1} 行中 {0} 行", u"Rows to run again: {0} of {1}", u"다시 실행할 행: {1}행 중 {0}행",
+     u"需要重新运行的行: {1} 行中的 {0} 行"},
+    {u"スクリプト「{0}」には出力ファイルの項目がありません。スクリプト詳細で、出力モード 4 の項目に「出力ファイル」を付けてください。",
+     u"The Script set \"{0}\" names no output file: in the script details, mark an item of output mode 4 as \"Output file\".",
+     u"스크립트 \"{0}\"에는 출력 파일 항목이 없습니다. 스크립트 상세에서 출력 모드 4 항목에 \"출력 파일\"을 표시하십시오.",
+     u"脚本“{0}”没有输出文件项目。请在脚本详细设置中将输出模式为 4 的项目标记为“输出文件”。"},
 }};
 
 }  // namespace

@@ -110,6 +110,11 @@ enum class OwnText : int {
   kDrawingRulesPaper,
   kDrawingRulesCopies,
   kDxfCopyFolderNotMade,  // {0} the folder
+  kOutputFolderMissing,   // {0} the folder of a row's output file
+  kOutputTwice,           // {0} the output file, {1} the earlier row that writes it
+  kOutputFileMark,        // the script details' check box
+  kRowsToRunAgain,        // {0} rows selected of {1}
+  kNoOutputItem,          // {0} the set's title
   kCount
 };
 

@@ -47,8 +47,8 @@ struct ProgressTexts : RunObserver {
     kind = runKind;
     total = runTotal;
   }
-  void rowBegins(int, int ordinal, std::u16string_view, std::u16string_view fileName) override {
-    texts.push_back(progressText(ordinal, total, fileName));
+  void rowBegins(const PlannedRow& row, int ordinal) override {
+    texts.push_back(progressText(ordinal, total, row.fileName()));
   }
   void rowEnds(int, const ProcessRun&) override {}
   void rowNotRun(int, std::u16string_view, bool, std::u16string_view) override {}

@@ -24,6 +24,9 @@ struct Rows {
     set->items[0] = scriptItem(DisplayMode::kFileName, 0);
     set->items[1] = scriptItem(DisplayMode::kFolder, 0);
     for (int c = 2; c < 12; ++c) set->items[c] = scriptItem(DisplayMode::kValue, 0);
+    set->items[kLayoutColumn] = scriptItem(DisplayMode::kValue, OutputMode::kWholeCell);
+    set->items[kLayoutColumn].title = u"レイアウト";
+    for (const int named : {10, 11}) set->items[named].initial_value = u"{folder}\\{name}-{layout}.pdf";
     list.rebuildColumns(*set);
     files.files[u"c:\\d\\a3.dxf"] = samples::framedDxf(420, 297);
     files.files[u"c:\\d\\a1.dxf"] = samples::framedDxf(59400, 84100, {.texts = {"1:100"}});
@@ -76,8 +79,10 @@ TEST(DrawingRules, FillOrientationPlotAreaAndTheListedSizesPrinterAndPaper) {
 TEST(LayoutRows, ADrawingWithLayoutsBecomesARowPerLayoutInTabOrder) {
   for (const bool keepModel : {false, true}) {
     Rows rows;
+    // Column 11 still holds what its initial value named; the user typed over column 10.
+    rows.list.setCell(2, 11, u"c:\\d\\layouts--.pdf");
     const std::vector<RowFacts> read = rows.readSelected({0, 2});
-    const LayoutRows made = makeRowsPerLayout(rows.list, kLayoutColumn, read, keepModel, plotterForA1(), kLabels);
+    const LayoutRows made = makeRowsPerLayout(rows.list, *rows.set, read, keepModel, plotterForA1(), kLabels, u"");
     EXPECT_EQ(made.drawings, 1);
     EXPECT_EQ(made.without, 1);
     EXPECT_EQ(made.rows, keepModel ? 4 : 3);
@@ -93,25 +98,30 @@ TEST(LayoutRows, ADrawingWithLayoutsBecomesARowPerLayoutInTabOrder) {
     EXPECT_EQ(rows.cells(first, {0, 1, kPrinterColumn, kPaperColumn, kRuleOrientationColumn}),
               (Cells{u"layouts.dxf", u"c:\\d", u"-", u"-", u"Landscape"}));
     EXPECT_EQ(rows.cells(first + 1, {kPrinterColumn, kPaperColumn}), (Cells{u"Plotter", u"ISO A1"}));
+    EXPECT_EQ(rows.cells(first + 2, {10, 11}), (Cells{u"-", u"c:\\d\\layouts-Details.pdf"}));
+    if (keepModel) EXPECT_EQ(rows.list.cell(2, 11), u"c:\\d\\layouts-Model.pdf");
     EXPECT_EQ(rows.list.selectedCount(), 3);
     EXPECT_TRUE(rows.list.isSelected(first) && rows.list.isSelected(first + 2));
   }
 }
 
 
-TEST(DxfCopies, ARowNamesItsCopyAndARunMakesTheCopysFolder) {
+TEST(DxfCopies, ARowNamesItsCopyAndItsFilesAndARunMakesTheCopysFolder) {
   auto set = std::make_unique<ScriptSet>();
   set->items[0] = scriptItem(DisplayMode::kFileName, 1, u"open");
   set->items[1] = scriptItem(DisplayMode::kFolder, 0);
   set->items[2] = scriptItem(DisplayMode::kValue, 4);
   set->items[2].initial_value = u"{dxfcopy}";
+  set->items[3] = scriptItem(DisplayMode::kValue, 4);
+  set->items[3].initial_value = u"{{{row}}} {folder}\\{name}.{ext} {file} [{layout}] {other} {{dxfcopy}}";
   DrawingList list;
   list.rebuildColumns(*set);
-  for (const char16_t* folder : {u"c:\\plans", u"c:\\sites"}) list.addDrawingRow(*set, u"a.dwg", folder, u"", 0, list.rowCount());
-  fillDxfCopyCells(list, *set, 1, u"");
+  for (const char16_t* folder : {u"c:\\plans", u"c:\\sites"}) list.addDrawingRow(*set, u"a.v2.dwg", folder, u"", 0, list.rowCount());
+  fillNewRowNames(list, *set, 1, u"");
   EXPECT_EQ(list.cell(0, 2), u"{dxfcopy}") << "rows before the collection stay";
-  EXPECT_EQ(list.cell(1, 2), u"c:\\sites\\dxf\\a.dxf");
-  list.setCell(0, 2, u"c:\\plans\\dxf\\a.dxf");
+  EXPECT_EQ(list.cell(1, 2), u"c:\\sites\\dxf\\a.v2.dxf");
+  EXPECT_EQ(list.cell(1, 3), u"{0002} c:\\sites\\a.v2.dwg a.v2.dwg [] {other} {dxfcopy}") << "no layout column";
+  list.setCell(0, 2, u"c:\\plans\\dxf\\a.v2.dxf");
 
   FakeFileSystem files;
   files.addFolder(u"c:\\plans");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "list/drawing_list.h"
+#include "fakes/fake_file_system.h"
 #include "run/failed_rows.h"
+#include "run/rows_to_run_again.h"
 #include "run/run_report.h"
 #include "unit/run_fixtures.h"
 
@@ -42,6 +44,50 @@ TEST(FailedRows, TheLastRunsRowsThatDidNotEndWellAreSelectedByTheirDrawing) {
   EXPECT_FALSE(list.isSelected(0));
   EXPECT_TRUE(list.isSelected(1)) << "letter case aside";
   EXPECT_TRUE(list.isSelected(2));
+}
+
+// The rows whose output file is missing or older than their drawing; a set without an
+// output file has none to tell, and changes no selection.
+TEST(RowsToRunAgain, AreTheRowsWhoseOutputIsMissingOrOlderThanTheirDrawing) {
+  const std::unique_ptr<ScriptSet> set = plottingSet();
+  set->items[9] = scriptItem(DisplayMode::kValue, OutputMode::kWholeCell);  // not marked yet
+  DrawingList list;
+  list.rebuildColumns(*set);
+  FakeFileSystem files;
+  const LocalTime before{2026, 12, 9, 21, 0, 0};
+  const LocalTime after{2026, 12, 9, 22, 0, 0};
+  struct Row {
+    const char16_t* name;
+    const char16_t* output;
+    bool again;
+  };
+  const std::vector<Row> rows = {
+      {u"new.dwg", u"C:\\out\\new.pdf", false},   // plotted after its last change
+      {u"changed.dwg", u"C:\\out\\old.pdf", true},  // changed since
+      {u"a.dwg", u"C:\\OUT\\NEW.PDF", false},    // letter case aside
+      {u"b.dwg", u"C:\\out\\none.pdf", true},    // never came out
+      {u"b.dwg", u"", true},                       // names no file
+      {u"gone.dwg", u"C:\\out\\none.pdf", false},  // no drawing to plot
+  };
+  files.addFile(u"C:\\p", u"new.dwg", before);
+  files.addFile(u"C:\\p", u"changed.dwg", after);
+  files.addFile(u"C:\\p", u"a.dwg", after);
+  files.addFile(u"C:\\p", u"b.dwg", after);
+  files.addFile(u"C:\\out", u"new.pdf", after);
+  files.addFile(u"C:\\out", u"old.pdf", before);
+  for (const Row& row : rows) {
+    list.addDrawingRow(*set, row.name, u"C:\\p", u"", 0, list.rowCount());
+    list.setCell(list.rowCount() - 1, 8, row.output);
+  }
+  list.selectRow(0);
+  EXPECT_EQ(selectRowsToRunAgain(files, *set, list), std::nullopt);
+  EXPECT_TRUE(list.isSelected(0));
+
+  set->items[9].output_file = 1;
+  files.listedPatterns.clear();
+  EXPECT_EQ(selectRowsToRunAgain(files, *set, list), 3);
+  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(list.isSelected(static_cast<int>(row)), rows[row].again) << row;
+  EXPECT_EQ(files.listedPatterns.size(), 2u) << "each folder listed once";
 }
 
 }  // namespace

@@ -81,6 +81,27 @@ TEST(ListCheck, FindsEachKindOfProblemInItsRowAndColumn) {
   EXPECT_EQ(problemText(expected[3], kJapanese), u"用紙 Letter は Plotter にありません");
 }
 
+// A CAD application writes into a folder and does not make one; a second row writing the
+// same file (letter case aside) would overwrite the first's.
+TEST(ListCheck, AnOutputFileNeedsItsFolderAndARowOfItsOwn) {
+  CheckBench bench;
+  bench.set->items[9] = scriptItem(DisplayMode::kValue, OutputMode::kWholeCell);
+  bench.set->items[9].output_file = 1;
+  bench.list.rebuildColumns(*bench.set);
+  bench.files.addFolder(u"C:\\out");
+  for (const char16_t* output : {u"C:\\out\\a.pdf", u"c:\\OUT\\A.PDF", u"C:\\gone\\a.pdf", u"", u"C:\\gone\\b.pdf"}) {
+    bench.add({u"a.dwg", u"", u"", u""});
+    bench.list.setCell(bench.list.rowCount() - 1, 8, output);
+  }
+  const std::vector<CheckProblem> expected = {
+      {1, 8, ProblemKind::kOutputTwice, u"c:\\OUT\\A.PDF", u"", 0},
+      {2, 8, ProblemKind::kOutputFolderMissing, u"C:\\gone", u""},
+      {4, 8, ProblemKind::kOutputFolderMissing, u"C:\\gone", u""},
+  };
+  EXPECT_EQ(bench.check(), expected);
+  EXPECT_EQ(problemText(expected[0], kEnglish), u"Same output file as row 1, which it would overwrite: c:\\OUT\\A.PDF");
+}
+
 TEST(ListCheck, TakesTheSelectedRowsAndOnlyColumnsThatEditAsPrinterPaperOrStyle) {
   CheckBench bench;
   bench.add({u"gone1.dwg", u"", u"", u""});

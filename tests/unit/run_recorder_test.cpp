@@ -11,6 +11,7 @@
 #include "fakes/recording_processes.h"
 #include "fakes/scripted_messages.h"
 #include "run/batch_runner.h"
+#include "run/failed_rows.h"
 #include "run/run_recorder.h"
 #include "run/run_report.h"
 #include "unit/run_fixtures.h"
@@ -27,14 +28,20 @@ struct RecordedRun : ScriptedMessages {
   FakeClock clock;
   Settings settings;
   RunReport report{files, u"C:\\dv\\Dovevar-runs.csv"};
-  RunRecorder recorder{report, clock, language};
+  RunRecorder recorder{files, report, clock, language};
   BatchRunner runner{files, processes, clock, messages, settings};
   std::vector<std::u16string> status;
 
-  RecordedRun() {
+  // With `outputs`, the set names an output file, "C:\\out\\a.pdf" for a.dwg and so on.
+  explicit RecordedRun(bool outputs = false) {
+    if (outputs) {
+      set->items[9] = scriptItem(DisplayMode::kValue, OutputMode::kWholeCell);
+      set->items[9].output_file = 1;
+    }
     list.rebuildColumns(*set);
-    for (const char16_t* name : {u"a.dwg", u"b.dwg", u"c.dwg"}) {
-      list.addDrawingRow(*set, name, u"C:\\p", u"", 0, list.rowCount());
+    for (const char16_t* name : {u"a", u"b", u"c"}) {
+      const int row = list.addDrawingRow(*set, name + std::u16string(u".dwg"), u"C:\\p", u"", 0, list.rowCount());
+      if (outputs) list.setCell(row, 8, u"C:\\out\\" + std::u16string(name) + u".pdf");
     }
     settings.autocad_file = u"C:\\CAD\\cad.exe";
     settings.temp_file = u"C:\\dv\\atcprint.scr";
@@ -215,6 +222,48 @@ TEST(RecordedRuns, AStoppedRunEndsAfterTheCurrentDrawingOrAtOnce) {
   timer.runner.requestStop(StopRequest::kAfterCurrent);
   EXPECT_FALSE(timer.runner.timerTick(*timer.set, timer.list));
   EXPECT_EQ(timer.outcomes(), (std::vector<std::string>{"1 10s started 0", "2 0s skipped ", "3 0s skipped "}));
+}
+
+// A start is done only when the row's output file came out of it: a file from before the
+// start, or none, is "no output", a failure; a start that the watchdog or a stop ended
+// after its file came out is credited.
+TEST(RecordedRuns, ARowIsDoneOnlyWhenItsOutputFileCameOutOfItsStart) {
+  struct Case {
+    bool wholeList;
+    int timeLimit;
+    StopRequest stop;  // asked while the first start runs
+    std::vector<std::string> outcomes;
+    std::u16string status;
+  };
+  const std::vector<Case> cases = {
+      {false, 0, StopRequest::kNone, {"1 10s started 0", "2 10s no output 0", "3 10s no output 0"}, u"1 done, 2 failed"},
+      {true, 0, StopRequest::kNone, {"1 10s started 0", "2 10s no output 0", "3 10s no output 0"}, u"1 done, 2 failed"},
+      {false, 5, StopRequest::kNone, {"1 5s output written ", "2 5s timed out ", "3 5s timed out "}, u"1 done, 2 failed"},
+      {false, 0, StopRequest::kNow, {"1 0s output written ", "2 0s skipped ", "3 0s skipped "},
+       u"Stopped: 1 done, 2 not done"},
+  };
+  for (const Case& c : cases) {
+    RecordedRun run(true);
+    run.files.addFile(u"C:\\out", u"b.pdf", {2026, 12, 9, 21, 59, 0});  // the night before
+    run.processes.whileRunning = [&run, &c](const RecordingProcesses::Event&) {
+      if (run.processes.runs().size() != 1) return;
+      run.files.addFile(u"C:\\out", u"a.pdf", run.clock.now());
+      run.runner.requestStop(c.stop);
+    };
+    run.runner.setTimeLimit(c.timeLimit);
+    if (c.wholeList) run.runner.runWholeList(*run.set, run.list, planRun(*run.set, run.list, RowChoice::kAll));
+    else run.runPerRow();
+    EXPECT_EQ(run.outcomes(), c.outcomes) << c.timeLimit;
+    EXPECT_EQ(run.status.back(), c.status);
+    EXPECT_FALSE(run.recorder.everyRowStarted());
+    const std::string& bytes = run.files.files.at(run.report.path());
+    EXPECT_EQ(failedDrawingsOfLastRun(bytes), (std::vector<std::u16string>{u"C:\\p\\b.dwg", u"C:\\p\\c.dwg"}));
+    if (c.stop == StopRequest::kNone && c.timeLimit == 0) {
+      const std::vector<std::string> lines = reportLines(run.files, run.report.path());
+      EXPECT_TRUE(lines[1].ends_with(",the output file is older than the start: C:\\out\\b.pdf")) << lines[1];
+      EXPECT_TRUE(lines[2].ends_with(",no output file: C:\\out\\c.pdf")) << lines[2];
+    }
+  }
 }
 
 }  // namespace

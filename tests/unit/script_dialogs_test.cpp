@@ -136,6 +136,7 @@ TEST_F(ScriptDialogs, AnItemReadIntoTheFieldsStoresBackUnchangedAndBadModesShowE
   item.select_text = {u"A3", u"", u"", u"", u"B4"};
   item.initial_value = u"A3";
   item.command = u"-plot";
+  item.output_file = 1;
   EXPECT_EQ(itemFromFields(itemFields(item, labels)), item);
 
   const auto cells = itemListCells(item, labels);
@@ -180,6 +181,14 @@ TEST_F(ScriptDialogs, AnItemStoredOffIsListedUntilTheNextRefillAndEndsTheActiveR
   EXPECT_EQ(listed(detail), std::vector<std::u16string>{u"File"});
   EXPECT_EQ(activeRunLength(detail.editedSet()), 1);
   EXPECT_EQ(detail.editedSet().items[2].title, u"Paper");
+
+  // A set names one output file: the mark moves to the item stored with it.
+  ItemFields output = *detail.readItem(0, labels);
+  output.output_file = true;
+  detail.rewriteItem(0, output);
+  EXPECT_EQ(detail.newItem(output).kind, ListChange::kInsertRow);
+  EXPECT_EQ(detail.editedSet().items[0].output_file, 0);
+  EXPECT_EQ(detail.editedSet().items[1].output_file, 1);
 }
 
 TEST_F(ScriptDialogs, DeleteAndMoveWorkOnTheFirstSelectedRowAndNeedOne) {

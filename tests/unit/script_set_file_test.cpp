@@ -71,6 +71,7 @@ TEST_F(ScriptSetFile, IsWrittenAsTitleLinesThenThirteenLinesPerItemInUse) {
   table->sets[12].in_use = 1;                    // written with its empty title
   table->sets[12].items[3].in_use = -2;
   table->sets[12].items[3].width = -1;
+  table->sets[12].items[3].output_file = 1;  // a 14th line, only for the output file
   table->sets[4].title = u"flag not set";  // no title line
   ASSERT_TRUE(writeScriptSets(files, messages, folder, kJapanese, *table));
 
@@ -80,7 +81,7 @@ TEST_F(ScriptSetFile, IsWrittenAsTitleLinesThenThirteenLinesPerItemInUse) {
       u"00,00.s0=A3\r\n00,00.s1=A4\r\n00,00.s2=\r\n00,00.s3=\r\n00,00.s4=B4\r\n"
       u"00,00.f=A3\r\n00,00.k=-plot\r\n"
       u"12,03.m=-2\r\n12,03.t=\r\n12,03.o=0\r\n12,03.p=0\r\n12,03.e=0\r\n12,03.w=-1\r\n"
-      u"12,03.s0=\r\n12,03.s1=\r\n12,03.s2=\r\n12,03.s3=\r\n12,03.s4=\r\n12,03.f=\r\n12,03.k=\r\n";
+      u"12,03.s0=\r\n12,03.s1=\r\n12,03.s2=\r\n12,03.s3=\r\n12,03.s4=\r\n12,03.f=\r\n12,03.k=\r\n12,03.r=1\r\n";
   EXPECT_EQ(files.files[path], "\xFF\xFE" + toUtf16LeBytes(expected));
   EXPECT_TRUE(ui.boxes.empty());
 }
@@ -98,6 +99,7 @@ TEST_F(ScriptSetFile, ReadsBackEveryFieldAtFullLength) {
     item.initial_value = std::u16string(127, u'=');  // an "=" in a value is just text
     item.command = std::u16string(15, u'k');
     item.width = -2147483647 - 1;
+    item.output_file = i % 2;
   }
   table->sets[7].items[49] = plotItem();
   ASSERT_TRUE(writeScriptSets(files, messages, folder, kJapanese, *table));

@@ -46,6 +46,8 @@ TEST(UnattendedRun, TheCommandLineNamesAListAndMayAskForRowByRow) {
       {{u"/perrow", u"/run", u"night.lst"}, K::kBadArguments, u"", false},
       {{u"night.lst", u"/run"}, K::kBadArguments, u"", false},
       {{u"/run", u"a.lst", u"/part", u"1/2", u"/perrow"}, K::kUnattended, u"a.lst", true},
+      {{u"/run", u"/Changed", u"a.lst", u"/perrow"}, K::kUnattended, u"a.lst", true},
+      {{u"/run", u"a.lst", u"/changed", u"/changed"}, K::kBadArguments, u"a.lst", false},
   };
   for (const Case& c : cases) {
     const StartRequest request = parseStartArguments(c.arguments);
@@ -111,6 +113,30 @@ TEST(UnattendedRun, RunsTheListAndExitsOneWhenARowDidNotStart) {
   EXPECT_NE(report.find(",did not start,,"), std::string::npos) << report;
   EXPECT_NE(report.find(",log,,"), std::string::npos) << "the refusal's message is a log line";
   EXPECT_EQ(perRow.files.files.count(u"C:\\dv\\listview.ini"), 0u) << "nothing of the window's is written";
+}
+
+// "/changed" runs the rows whose output file is missing or older than their drawing, and
+// refuses a set that names no output file.
+TEST(UnattendedRun, ChangedRunsOnlyTheRowsWhoseOutputIsMissingOrOld) {
+  NightRun unnamed;
+  EXPECT_EQ(unnamed.run({u"/run", u"night.lst", u"/changed"}), kUnattendedFailed);
+  EXPECT_TRUE(unnamed.processes.runs().empty());
+  EXPECT_NE(unnamed.report().find("names no output file"), std::string::npos) << unnamed.report();
+
+  NightRun night;
+  night.files.putText(u"C:\\dv\\sprct_set_e.ini", night.files.text(u"C:\\dv\\sprct_set_e.ini") +
+                                                     u"00,03.m=1\r\n00,03.p=4\r\n00,03.o=4\r\n00,03.r=1\r\n");
+  night.files.putText(u"C:\\dv\\night.lst", night.files.text(u"C:\\dv\\night.lst") +
+                                              u"0000,03=C:\\out\\a.pdf\r\n0001,03=C:\\out\\b.pdf\r\n"
+                                              u"0002,03=C:\\out\\c.pdf\r\n");
+  for (const char16_t* name : {u"a.dwg", u"b.dwg", u"c.dwg"}) night.files.addFile(u"C:\\p", name, {2026, 12, 9, 20, 0, 0});
+  night.files.addFile(u"C:\\out", u"a.pdf", {2026, 12, 9, 21, 0, 0});
+  night.files.addFile(u"C:\\out", u"b.pdf", {2026, 12, 9, 19, 0, 0});
+  EXPECT_EQ(night.run({u"/run", u"night.lst", u"/changed", u"/perrow"}), kUnattendedFailed) << "nothing plots here";
+  EXPECT_EQ(night.processes.runs().size(), 2u);
+  EXPECT_EQ(night.report().find("a.dwg"), std::string::npos) << night.report();
+  EXPECT_NE(night.report().find(",no output,0,the output file is older than the start: C:\\out\\b.pdf"),
+            std::string::npos) << night.report();
 }
 
 // Three workstations share one list: the second takes rows 2, 5, 8, ...; "/stop" in the

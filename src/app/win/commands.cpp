@@ -50,7 +50,7 @@ std::u16string programFolder() {
 void applyRulesToNewRows(AppState& app, int firstNewRow) {
   applyRulesAfterCollection(app.list, app.settings.file_set, ruleLabels(app.texts, app.settings.moji_type),
                             firstNewRow);
-  fillDxfCopyCells(app.list, currentSet(app), firstNewRow, app.extras.dxfCopies);
+  fillNewRowNames(app.list, currentSet(app), firstNewRow, app.extras.dxfCopies);
   // The drawing knows better than its name: its rules come last.
   applyDrawingRulesToNewRows(app, firstNewRow);
 }
@@ -117,6 +117,12 @@ void MainCommands::saveScript(RowChoice choice) {
 }
 
 void MainCommands::applyRulesAfterCollecting(int firstNewRow) { applyRulesToNewRows(app_, firstNewRow); }
+
+void MainCommands::addRows(int count) {
+  const int firstNewRow = app_.list.rowCount();
+  editList(&ListEditing::addRows, count);
+  fillNewRowNames(app_.list, currentSet(), firstNewRow, app_.extras.dxfCopies);
+}
 
 void MainCommands::applyRulesFrom(int firstRow) {
   applyFileNameRules(app_.list, app_.settings.file_set, ruleLabels(app_.texts, app_.settings.moji_type), firstRow);
@@ -253,10 +259,10 @@ MainCommands::Handler MainCommands::handlerOf(Operation operation) {
     case kEditColumn: return [](C& c) { c.editList(&ListEditing::editColumn); };
     case kCopyRow: return [](C& c) { c.editList(&ListEditing::copyRow); };
     case kPasteRow: return [](C& c) { c.editList(&ListEditing::pasteRow); };
-    case kAddRows1: return [](C& c) { c.editList(&ListEditing::addRows, 1); };
-    case kAddRows5: return [](C& c) { c.editList(&ListEditing::addRows, 5); };
-    case kAddRows10: return [](C& c) { c.editList(&ListEditing::addRows, 10); };
-    case kAddRows50: return [](C& c) { c.editList(&ListEditing::addRows, 50); };
+    case kAddRows1: return [](C& c) { c.addRows(1); };
+    case kAddRows5: return [](C& c) { c.addRows(5); };
+    case kAddRows10: return [](C& c) { c.addRows(10); };
+    case kAddRows50: return [](C& c) { c.addRows(50); };
     case kMoveRowDown: return [](C& c) { c.editList(&ListEditing::moveRow, +1); };
     case kMoveRowUp: return [](C& c) { c.editList(&ListEditing::moveRow, -1); };
     case kLayoutSerialNumbers: return [](C& c) { c.editList(&ListEditing::numberLayouts); };

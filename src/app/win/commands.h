@@ -58,6 +58,8 @@ class MainCommands : public CommandHost {
   template <typename Type>
   void collect(std::optional<int> (DrawingCollection::*command)(const ScriptSet&, Type), Type type);
   void applyRulesAfterCollecting(int firstNewRow);
+  // Adds rows from the line buffer; cells that hold names by rules get the new rows' own.
+  void addRows(int count);
   // Runs a list editing command with the dialogs of the current language.
   template <typename Result, typename... Parameters, typename... Arguments>
   void editList(Result (ListEditing::*command)(Parameters...), Arguments... arguments);

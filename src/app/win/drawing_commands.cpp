@@ -91,7 +91,8 @@ void makeLayoutRows(AppState& app) {
                                            UiPort::BoxStyle::kNoByDefault) == UiPort::kYes;
   const std::optional<std::vector<RowFacts>> read = readRows(app, planRun(currentSet(app), app.list, RowChoice::kSelected).rows);
   if (!read) return;
-  const LayoutRows made = makeRowsPerLayout(app.list, column, *read, keepModel, app.extras.drawingRules, labels(app));
+  const LayoutRows made = makeRowsPerLayout(app.list, currentSet(app), *read, keepModel, app.extras.drawingRules,
+                                             labels(app), app.extras.dxfCopies);
   showRunStatus(app, fillText(ownText(language, OwnText::kLayoutRowsMade), {decimalText(made.drawings), decimalText(made.rows)}));
   tellWhatWasLeft(app, *read,
                   made.without > 0 ? fillText(ownText(language, OwnText::kLayoutRowsNone), {decimalText(made.without)})

@@ -110,7 +110,7 @@ void startUp(AppState& app) {
   // Every run goes into the run report, and the fourth pane tells which row runs and, at
   // the end, how the run went.
   app.report = std::make_unique<RunReport>(app.files, settingsFilePath(app.settingsFolder, kRunReportFileName));
-  app.recorder = std::make_unique<RunRecorder>(*app.report, app.clock, app.settings.moji_type);
+  app.recorder = std::make_unique<RunRecorder>(app.files, *app.report, app.clock, app.settings.moji_type);
   app.runner.setObserver(app.recorder.get());
   app.recorder->setStatusSink([&app](std::u16string_view text) { showRunStatus(app, text); });
 

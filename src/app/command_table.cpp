@@ -78,6 +78,7 @@ constexpr std::array kCommands = {
     Command{IDM_EXTRAS_SETTINGS, kNone, kExtrasSettingsDialog, kNothing, kIdleOnly, kNoStep},
     Command{IDM_STOP_RUN, kNone, kStopRun, kNothing, kDuringRun, kNoStep},
     Command{IDM_SELECT_FAILED_ROWS, kNone, kSelectFailedRows, kRows, kIdleOnly, kNoStep},
+    Command{IDM_SELECT_RUN_AGAIN_ROWS, kNone, kSelectRowsToRunAgain, kRows, kIdleOnly, kNoStep},
     // In the EDIT menu after the file-name rules, and at the end of the L-EDIT menu.
     Command{IDM_SET_FROM_DRAWING, kNone, kSetFromDrawing, kRows, kIdleOnly, S::kDrawingRules},
     Command{IDM_DRAWING_RULES, kNone, kDrawingRulesDialog, kNothing, kIdleOnly, kNoStep},

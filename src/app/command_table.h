@@ -63,6 +63,7 @@ enum class Operation {
   kExtrasSettingsDialog,
   kStopRun,
   kSelectFailedRows,
+  kSelectRowsToRunAgain,
   kUndo,
   kRedo,
   kTogglePreviewPane,

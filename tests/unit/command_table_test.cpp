@@ -100,7 +100,7 @@ TEST(CommandTable, CommandsThatChangeTheListAreUndoStepsOfTheirKind) {
       {IDM_LOAD_LIST, kListLoad},            {IDM_INITIAL_VALUES, std::nullopt}, {IDM_SELECT_ALL, std::nullopt},
       {IDM_SEARCH, std::nullopt},            {IDM_TB_COPY_ROW, std::nullopt},   {IDM_FILE_NAME_RULES, std::nullopt},
       {IDM_SCRIPT_SELECTION, std::nullopt},  {IDM_UNDO, std::nullopt},          {IDM_REDO, std::nullopt},
-      {IDM_SELECT_FAILED_ROWS, std::nullopt},
+      {IDM_SELECT_FAILED_ROWS, std::nullopt}, {IDM_SELECT_RUN_AGAIN_ROWS, std::nullopt},
   };
   for (const auto& [id, step] : steps) EXPECT_EQ(findCommand(id)->step, step) << id;
   for (const Command& button : commandTable()) {
@@ -126,7 +126,7 @@ TEST(CommandTable, EveryIdIsListedOnceAndEveryToolbarButtonHasItsTooltip) {
   for (const Command& command : commandTable()) EXPECT_TRUE(ids.insert(command.id).second) << command.id;
   // 60 of the program's own, the extensions' five at the end of the Start menu, Undo and Redo,
   // the preview pane, the rules from the drawing and their dialog, a row per layout.
-  EXPECT_EQ(ids.size(), 71u);
+  EXPECT_EQ(ids.size(), 72u);
   EXPECT_EQ(findCommand(IDM_STOP_RUN)->operation, Operation::kStopRun);
   EXPECT_EQ(findCommand(IDM_SELECT_FAILED_ROWS)->operation, Operation::kSelectFailedRows);
   EXPECT_EQ(findCommand(IDM_CHECK_LIST)->operation, Operation::kCheckList);

@@ -238,6 +238,7 @@ MainCommands::Handler MainCommands::handlerOf(Operation operation) {
     case kExtrasSettingsDialog: return [](C& c) { runExtrasSettings(c.app_); };
     case kStopRun: return [](C& c) { stopRun(c.app_); };
     case kSelectFailedRows: return [](C& c) { selectFailedRows(c.app_); };
+    case kSelectRowsToRunAgain: return [](C& c) { selectRowsToRunAgain(c.app_); };
     case kShowRunScript: return [](C& c) { c.app_.runner.showExecutedScript(); };
     case kSaveScriptOfAllRows: return [](C& c) { c.saveScript(RowChoice::kAll); };
     case kSaveScriptOfSelectedRows: return [](C& c) { c.saveScript(RowChoice::kSelected); };

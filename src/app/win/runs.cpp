@@ -12,6 +12,7 @@
 #include "platform/win/wide.h"
 #include "run/failed_rows.h"
 #include "run/list_check.h"
+#include "run/rows_to_run_again.h"
 #include "run/win/check_dialog.h"
 #include "store/own_texts.h"
 #include "store/settings_text.h"
@@ -226,6 +227,19 @@ void selectFailedRows(AppState& app) {
   }
   const int selected = selectRowsOfDrawings(currentSet(app), app.list, failed.drawings);
   showRunStatus(app, fillText(ownText(language, OwnText::kFailedRowsSelected), {decimalText(selected)}));
+}
+
+void selectRowsToRunAgain(AppState& app) {
+  const int language = app.settings.moji_type;
+  const ScriptSet& set = currentSet(app);
+  const std::optional<int> selected = dovevar::selectRowsToRunAgain(app.files, set, app.list);
+  if (!selected) {
+    app.ui.messageBox(fillText(ownText(language, OwnText::kNoOutputItem), {set.title}), u"Dovevar",
+                      UiPort::BoxStyle::kPlain);
+    return;
+  }
+  showRunStatus(app, fillText(ownText(language, OwnText::kRowsToRunAgain),
+                              {decimalText(*selected), decimalText(app.list.rowCount())}));
 }
 
 void runExtrasSettings(AppState& app) {

@@ -31,6 +31,9 @@ void writeReportAtExit(AppState& app);
 void checkList(AppState& app);
 void openRunReport(AppState& app);
 void selectFailedRows(AppState& app);
+// "Select rows to run again": the rows whose output file is missing or older than their
+// drawing; a set that names no output file says so.
+void selectRowsToRunAgain(AppState& app);
 void runExtrasSettings(AppState& app);
 
 }  // namespace dovevar::win

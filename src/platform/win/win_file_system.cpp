@@ -74,7 +74,7 @@ LocalTime localLastWrite(const FILETIME& written) {
   FILETIME local;
   SYSTEMTIME time;
   if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &time)) return {};
-  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute};
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "resource.h"
 #include "script/script_detail.h"
 #include "store/fixed_text.h"
+#include "store/own_texts.h"
 #include "store/text_ids.h"
 #include "ui/win/control_text.h"
 #include "ui/win/dialog_base.h"
@@ -92,6 +93,7 @@ class ScriptDetailDialog : public DialogBase {
   void onInit() override {
     setCaption(window(), messages(), kLabelDScriptDetailCaption);
     setItemTexts(window(), messages(), kCaptions);
+    setControlText(item(IDC_DETAIL_OUTPUT_FILE), ownText(store_.language, OwnText::kOutputFileMark));
     limitFields();
     fillComboBox(item(IDC_DETAIL_OUTPUT_MODE), labels_.output);
     fillComboBox(item(IDC_DETAIL_DISPLAY_MODE), labels_.display);
@@ -278,6 +280,7 @@ class ScriptDetailDialog : public DialogBase {
     }
     setControlText(item(IDC_DETAIL_INITIAL_VALUE), fields.initial_value);
     setControlText(item(IDC_DETAIL_COMMAND), fields.command);
+    CheckDlgButton(window(), IDC_DETAIL_OUTPUT_FILE, fields.output_file ? BST_CHECKED : BST_UNCHECKED);
   }
 
   ItemFields fields() const {
@@ -293,6 +296,7 @@ class ScriptDetailDialog : public DialogBase {
     }
     fields.initial_value = controlText(item(IDC_DETAIL_INITIAL_VALUE));
     fields.command = controlText(item(IDC_DETAIL_COMMAND));
+    fields.output_file = IsDlgButtonChecked(window(), IDC_DETAIL_OUTPUT_FILE) == BST_CHECKED;
     return fields;
   }
 

@@ -9,15 +9,20 @@
 //   #saved-dxf "<path>" / #save-failed "<path>" after "saveas", "DXF", <path>: the stand-in
 //                                   cannot convert a drawing, so every DXF it saves is one
 //                                   drawing, an A1 frame drawn landscape
+//   #plotted "<path>" / #not-plotted "<path>" after a line that is a whole path ending in
+//                                   ".pdf": the stand-in writes a small PDF there, as a
+//                                   plot to a file does, unless told to leave it out
 //   #end N exit C                   or #no-quit when the script never says quit
 // DOVEVAR_CAD_MODE tells it to misbehave, in words joined by commas: "fail" (exit 1
 // before running anything), "slow:<ms>" (take that long before ending), "hang" (never
 // end), "hang:<N>" (run N of the log never ends, the others behave), "hang-child:<N>" (as
 // hang:<N>, and a child process of its own holds the script open, as a CAD application's
 // helper might; the child is the stand-in again, started with DOVEVAR_CAD_CHILD=1).
-// Two words are flags beside the mode: "fail-missing" (exit 4 when a drawing it opened was
-// missing, as a CAD application that could not plot it) and "at-once" (log "#at-once K"
-// at the start, K the stand-ins running then, itself included).
+// Three words are flags beside the mode: "fail-missing" (exit 4 when a drawing it opened was
+// missing, as a CAD application that could not plot it), "at-once" (log "#at-once K"
+// at the start, K the stand-ins running then, itself included) and "no-pdf:<text>" (leave
+// out the PDF files whose path holds the text, as a CAD application that could not plot
+// them and still ended with exit code 0).
 #include <windows.h>
 
 #include <cwctype>
@@ -106,8 +111,13 @@ bool writeWholeFile(const std::wstring& path, const std::string& bytes) {
   return ok;
 }
 
-// Runs the script's lines into the log text; returns whether it met quit.
-bool runScript(const std::u16string& script, std::string& log) {
+bool endsWithPdf(const std::wstring& line) {
+  return line.size() > 7 && line[1] == L':' && lowerCase(line.substr(line.size() - 4)) == L".pdf";
+}
+
+// Runs the script's lines into the log text; returns whether it met quit. PDF files whose
+// path holds `leaveOut` (when not empty) are not written.
+bool runScript(const std::u16string& script, std::string& log, const std::wstring& leaveOut) {
   int saveAsLine = 0;  // 1 after "saveas" (the format comes next), 2 after "DXF" (the path)
   size_t start = 0;
   while (start < script.size()) {
@@ -127,6 +137,11 @@ bool runScript(const std::u16string& script, std::string& log) {
       log += std::string(saved ? "#saved-dxf \"" : "#save-failed \"") + utf8(line) + "\"\n";
     }
     saveAsLine = command == L"saveas" ? 1 : saveAsLine == 1 && command == L"dxf" ? 2 : 0;
+    if (endsWithPdf(line)) {
+      const bool plotted = (leaveOut.empty() || line.find(leaveOut) == std::wstring::npos) &&
+                           writeWholeFile(line, "%PDF-1.4\n% a sheet of the CAD stand-in\n%%EOF\n");
+      log += std::string(plotted ? "#plotted \"" : "#not-plotted \"") + utf8(line) + "\"\n";
+    }
     if (command.rfind(L"open \"", 0) == 0) {
       const size_t open = line.find(L'"');
       const size_t close = line.find(L'"', open + 1);
@@ -191,12 +206,15 @@ int wmain() {
   const std::wstring modes = environment(L"DOVEVAR_CAD_MODE");
   std::wstring mode;   // the word that applies to this run
   std::wstring flags;  // ",fail-missing", ",at-once"
+  std::wstring leaveOut;  // of "no-pdf:<text>"
   for (size_t at = 0; at <= modes.size();) {
     size_t comma = modes.find(L',', at);
     if (comma == std::wstring::npos) comma = modes.size();
     const std::wstring word = modes.substr(at, comma - at);
     if (word == L"fail-missing" || word == L"at-once") {
       flags += L"," + word;
+    } else if (word.rfind(L"no-pdf:", 0) == 0) {
+      leaveOut = word.substr(7);
     } else if (word.rfind(L"hang:", 0) == 0) {
       if (std::wcstol(word.c_str() + 5, nullptr, 10) == run) mode = L"hang";
     } else if (word.rfind(L"hang-child:", 0) == 0) {
@@ -229,7 +247,7 @@ int wmain() {
   const std::u16string script =
       dovevar::fromUtf16LeBytes(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
 
-  const bool quit = runScript(script, log);
+  const bool quit = runScript(script, log, leaveOut);
   const bool missing = flags.find(L",fail-missing") != std::wstring::npos && log.find("#open-missing") != std::string::npos;
   const int exitCode = !quit ? 3 : missing ? 4 : 0;
   if (!quit) log += "#no-quit\n";

@@ -255,6 +255,7 @@ bool Runner::runStep(const Words& w, std::wstring& failure) {
       {L"run", {3, &Runner::runAndExpectExit}},
       {L"run-later", {2, &Runner::runLater}},
       {L"expect-later-exit", {1, &Runner::expectLaterExit}},
+      {L"end-later", {0, &Runner::endLater}},
       {L"expect-folder-files", {2, &Runner::expectFolderFiles}},
       {L"write-list-file", {4, &Runner::writeListFile}},
       {L"mark", {0, &Runner::setMark}},

@@ -88,6 +88,7 @@ class Runner {
   // run-later APP CMDLINE [FOLDER]: as run, but its exit is expected by expect-later-exit.
   bool runLater(const Words& w, std::wstring& failure);
   bool expectLaterExit(const Words& w, std::wstring& failure);
+  bool endLater(const Words& w, std::wstring& failure);
   // start-shortcut LNK: starts the shortcut's target in its working folder.
   bool startShortcut(const Words& w, std::wstring& failure);
 

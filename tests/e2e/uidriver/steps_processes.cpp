@@ -103,6 +103,19 @@ bool Runner::expectLaterExit(const Words& w, std::wstring& failure) {
   return expectProgramExit(process, toNumber(w[1]), failure);
 }
 
+// A program started to be looked at, not waited for (Notepad on the run report).
+bool Runner::endLater(const Words&, std::wstring& failure) {
+  const HANDLE process = std::exchange(later_, nullptr);
+  if (process == nullptr) {
+    failure = L"no program started by run-later";
+    return false;
+  }
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, 5000);
+  CloseHandle(process);
+  return true;
+}
+
 bool Runner::startShortcut(const Words& w, std::wstring& failure) {
   std::wstring exe, folder;
   if (!readShortcut(w[1], exe, folder, failure)) return false;

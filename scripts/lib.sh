@@ -55,6 +55,9 @@ package_dist() {
   bash "$root/tests/e2e/run-scenario.sh" "$build" "$root/dist/manual/screenshots.scn" \
     >"$dist/screenshots.log" || { cat "$dist/screenshots.log"; return 1; }
   cp "$build/e2e/screenshots/work/shots/"*.png "$manual/" || return 1
+  # Notepad on the run report is another program's window, taken with the screen around
+  # it: the empty screen goes.
+  convert "$manual/en_run_report.png" -trim +repage "$manual/en_run_report.png" || return 1
 
   # One PDF, Japanese first, then English; pictures are found beside the HTML.
   pandoc --standalone --metadata title="Dovevar $version" --css manual.css \

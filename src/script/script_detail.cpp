@@ -94,12 +94,15 @@ ListChange ScriptDetail::refill(int mark) {
   return {ListChange::kRefill, mark};
 }
 
-// A set names one output file: the mark moves to the item stored with it.
+// A set names one output file, the cell an item writes whole: the mark moves to the item
+// stored with it, and an item of another output mode does not keep it.
 void ScriptDetail::store(int index, const ItemFields& fields) {
-  if (fields.output_file) {
+  ScriptItem item = itemFromFields(fields);
+  if (item.output_mode != OutputMode::kWholeCell) item.output_file = 0;
+  if (item.output_file != 0) {
     for (ScriptItem& other : items()) other.output_file = 0;
   }
-  items()[index] = itemFromFields(fields);
+  items()[index] = std::move(item);
 }
 
 std::optional<ItemFields> ScriptDetail::readItem(int selected, const ModeLabels& labels) {

@@ -80,7 +80,8 @@ class ScriptDetail {
 
   // Operations on the first selected row (-1: none, then message 37 and nothing changes).
   std::optional<ItemFields> readItem(int selected, const ModeLabels& labels);
-  // An item stored as the output file takes the mark from any other item of the set.
+  // An item stored as the output file (of output mode 4) takes the mark from any other
+  // item of the set.
   ListChange newItem(const ItemFields& fields);  // message 38 with 50 rows listed
   ListChange rewriteItem(int selected, const ItemFields& fields);
   ListChange deleteItem(int selected);

@@ -186,6 +186,9 @@ TEST_F(ScriptDialogs, AnItemStoredOffIsListedUntilTheNextRefillAndEndsTheActiveR
   ItemFields output = *detail.readItem(0, labels);
   output.output_file = true;
   detail.rewriteItem(0, output);
+  EXPECT_EQ(detail.editedSet().items[0].output_file, 0) << "output mode 0 writes no file";
+  output.output_mode = u"4";
+  detail.rewriteItem(0, output);
   EXPECT_EQ(detail.newItem(output).kind, ListChange::kInsertRow);
   EXPECT_EQ(detail.editedSet().items[0].output_file, 0);
   EXPECT_EQ(detail.editedSet().items[1].output_file, 1);

@@ -11,7 +11,7 @@ DxfCopyOf dxfCopyOf(std::u16string_view dxfCopies) {
 }
 
 void fillNewRowNames(DrawingList& list, const ScriptSet& set, int firstRow, std::u16string_view dxfCopies) {
-  fillRowNamesFrom(list, set, firstRow, dxfCopyOf(dxfCopies));
+  fillRowNames(list, set, firstRow, dxfCopyOf(dxfCopies));
 }
 
 bool makeDxfCopyFolders(FileSystem& files, const DrawingList& list, const RunPlan& plan,

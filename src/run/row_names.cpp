@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::u16string_view kLayoutPlaceholder = u"{layout}";
 
+struct RowNames {
+  std::u16string_view drawing;  // the path the Run script opens
+  std::u16string_view layout;
+  int row = 0;                  // from 0
+  std::u16string_view dxfCopy;  // empty: "{dxfcopy}" stays as typed
+};
+
 std::u16string_view folderOf(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
   return slash == std::u16string_view::npos ? std::u16string_view() : path.substr(0, slash);
@@ -51,6 +58,33 @@ bool valueOf(std::u16string_view word, const RowNames& names, std::u16string& va
   return true;
 }
 
+// The text with the row's names in place of the placeholders.
+std::u16string withRowNames(std::u16string_view text, const RowNames& names) {
+  std::u16string out;
+  out.reserve(text.size() + names.drawing.size());
+  std::u16string value;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at, 2) == u"{{" || text.substr(at, 2) == u"}}") {
+      out += text[at];
+      at += 2;
+      continue;
+    }
+    const std::size_t close = text[at] == u'{' ? text.find(u'}', at + 1) : std::u16string_view::npos;
+    if (close != std::u16string_view::npos && valueOf(text.substr(at + 1, close - at - 1), names, value)) {
+      out += value;
+      at = close + 1;
+      continue;
+    }
+    out += text[at++];
+  }
+  return out;
+}
+
+// Whether the text holds a placeholder (or a doubled brace) that names fill in.
+bool holdsRowNames(std::u16string_view text) {
+  return withRowNames(text, {u"\\a.b", u"l", 0, u"c"}) != text;
+}
+
 RowNames namesOf(const DrawingList& list, const ScriptSet& set, int row, const std::u16string& drawing,
                  const std::u16string& dxfCopy) {
   const int layout = layoutColumn(set);
@@ -84,35 +118,10 @@ std::u16string nameOfRow(const DrawingList& list, const ScriptSet& set, int row,
 
 }  // namespace
 
-std::u16string withRowNames(std::u16string_view text, const RowNames& names) {
-  std::u16string out;
-  out.reserve(text.size() + names.drawing.size());
-  std::u16string value;
-  for (std::size_t at = 0; at < text.size();) {
-    if (text.substr(at, 2) == u"{{" || text.substr(at, 2) == u"}}") {
-      out += text[at];
-      at += 2;
-      continue;
-    }
-    const std::size_t close = text[at] == u'{' ? text.find(u'}', at + 1) : std::u16string_view::npos;
-    if (close != std::u16string_view::npos && valueOf(text.substr(at + 1, close - at - 1), names, value)) {
-      out += value;
-      at = close + 1;
-      continue;
-    }
-    out += text[at++];
-  }
-  return out;
-}
-
-bool holdsRowNames(std::u16string_view text) {
-  return withRowNames(text, {u"\\a.b", u"l", 0, u"c"}) != text;
-}
-
-void fillRowNames(DrawingList& list, const ScriptSet& set, const std::vector<int>& rows, const DxfCopyOf& dxfCopy) {
+void fillRowNames(DrawingList& list, const ScriptSet& set, int firstRow, const DxfCopyOf& dxfCopy) {
   const std::vector<std::pair<int, int>> named = namedColumns(set, false);
   if (named.empty()) return;
-  for (const int row : rows) {
+  for (int row = std::max(firstRow, 0); row < list.rowCount(); ++row) {
     // The cells are filled from what the row held, so that one name never feeds another.
     std::vector<std::optional<std::u16string>> filled;
     for (const auto& [column, item] : named) {
@@ -124,12 +133,6 @@ void fillRowNames(DrawingList& list, const ScriptSet& set, const std::vector<int
       if (filled[i]) list.setCell(row, named[i].first, *filled[i]);
     }
   }
-}
-
-void fillRowNamesFrom(DrawingList& list, const ScriptSet& set, int firstRow, const DxfCopyOf& dxfCopy) {
-  std::vector<int> rows;
-  for (int row = std::max(firstRow, 0); row < list.rowCount(); ++row) rows.push_back(row);
-  fillRowNames(list, set, rows, dxfCopy);
 }
 
 std::vector<int> columnsNamedByLayout(const DrawingList& list, const ScriptSet& set, int row, const DxfCopyOf& dxfCopy) {

@@ -17,28 +17,13 @@
 
 namespace dovevar {
 
-struct RowNames {
-  std::u16string_view drawing;  // the path the Run script opens
-  std::u16string_view layout;
-  int row = 0;  // from 0
-  std::u16string_view dxfCopy;  // empty: "{dxfcopy}" stays as typed
-};
-
-// The text with the row's names in place of the placeholders.
-std::u16string withRowNames(std::u16string_view text, const RowNames& names);
-
-// Whether the text holds a placeholder (or a doubled brace) that names fill in.
-bool holdsRowNames(std::u16string_view text);
-
 // The DXF copy's path of a drawing, for "{dxfcopy}".
 using DxfCopyOf = std::function<std::u16string(std::u16string_view drawing)>;
 
-// In `rows`, every cell that still holds its item's initial value with a placeholder
-// gets the row's names. The Layout cell is read first, so "{layout}" takes what the
-// row's own initial values gave it.
-void fillRowNames(DrawingList& list, const ScriptSet& set, const std::vector<int>& rows, const DxfCopyOf& dxfCopy);
-// The rows from `firstRow` to the end.
-void fillRowNamesFrom(DrawingList& list, const ScriptSet& set, int firstRow, const DxfCopyOf& dxfCopy);
+// In the rows from `firstRow` to the end, every cell that still holds its item's initial
+// value with a placeholder gets the row's names. The Layout cell is read first, so
+// "{layout}" takes what the row's own initial values gave it.
+void fillRowNames(DrawingList& list, const ScriptSet& set, int firstRow, const DxfCopyOf& dxfCopy);
 
 // The columns of `row` whose cells still hold what their item's initial value, naming
 // "{layout}", gives the row; a row per layout names them again in each of its rows.

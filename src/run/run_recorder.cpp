@@ -20,10 +20,11 @@ RowOutcome outcomeOf(const ProcessRun& run) {
 constexpr std::int64_t kWriteTimeSlackSeconds = 2;
 
 // The outcome of a start whose row names an output file, and the note that says why.
-std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, RowOutcome outcome, const std::u16string& output,
+std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, const ProcessRun& run, const std::u16string& output,
                                                  const LocalTime& start) {
-  const bool ranOn = outcome == RowOutcome::kStarted || outcome == RowOutcome::kTimedOut || outcome == RowOutcome::kStopped;
-  if (output.empty() || !ranOn) return {outcome, {}};
+  const RowOutcome outcome = outcomeOf(run);
+  // A start stopped before it began wrote nothing, whatever another row wrote meanwhile.
+  if (output.empty() || !run.started) return {outcome, {}};
   const std::optional<LocalTime> written = fileWriteTime(files, output);
   const bool cameOut = written && secondsOf(*written) + kWriteTimeSlackSeconds >= secondsOf(start);
   if (outcome != RowOutcome::kStarted) {
@@ -69,11 +70,10 @@ void RunRecorder::runBegins(RunKind kind, int total, int atOnce) {
 }
 
 void RunRecorder::rowBegins(const PlannedRow& row, int ordinal) {
-  const std::u16string_view fileName = row.fileName();
   runningRows_.push_back({row.row, row.drawing, row.output, clock_.now(), clock_.milliseconds()});
   if (atOnce_ > 1) return showRowsAtOnce();
   const std::int64_t elapsed = runningRows_.back().startMs - runStartMs_;
-  show(progressLine(language_, ordinal, total_, fileName, elapsed, remainingEstimate(elapsed, ended_, total_)));
+  show(progressLine(language_, ordinal, total_, row.fileName(), elapsed, remainingEstimate(elapsed, ended_, total_)));
 }
 
 void RunRecorder::showRowsAtOnce() {
@@ -106,7 +106,7 @@ void RunRecorder::record(int row, std::u16string_view drawing, RowOutcome outcom
 
 void RunRecorder::recordStart(int row, std::u16string_view drawing, const std::u16string& output, const ProcessRun& run,
                               const LocalTime& start, std::int64_t startMs) {
-  const auto [outcome, note] = withOutput(files_, outcomeOf(run), output, start);
+  const auto [outcome, note] = withOutput(files_, run, output, start);
   record(row, drawing, outcome, run, start, startMs, note);
 }
 

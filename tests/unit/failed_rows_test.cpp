@@ -54,30 +54,20 @@ TEST(RowsToRunAgain, AreTheRowsWhoseOutputIsMissingOrOlderThanTheirDrawing) {
   DrawingList list;
   list.rebuildColumns(*set);
   FakeFileSystem files;
-  const LocalTime before{2026, 12, 9, 21, 0, 0};
-  const LocalTime after{2026, 12, 9, 22, 0, 0};
-  struct Row {
-    const char16_t* name;
-    const char16_t* output;
-    bool again;
+  const LocalTime before{2026, 12, 9, 21, 0, 0}, after{2026, 12, 9, 22, 0, 0};
+  for (const char16_t* name : {u"changed.dwg", u"a.dwg", u"b.dwg", u"new.pdf"}) files.addFile(u"C:\\p", name, after);
+  for (const char16_t* name : {u"new.dwg", u"old.pdf"}) files.addFile(u"C:\\p", name, before);
+  const std::vector<std::pair<const char16_t*, const char16_t*>> rows = {
+      {u"new.dwg", u"C:\\p\\new.pdf"},      // plotted after its last change
+      {u"changed.dwg", u"C:\\p\\old.pdf"},  // changed since: again
+      {u"a.dwg", u"C:\\P\\NEW.PDF"},        // letter case aside
+      {u"b.dwg", u"C:\\p\\none.pdf"},       // never came out: again
+      {u"b.dwg", u""},                      // names no file: again
+      {u"gone.dwg", u"C:\\p\\none.pdf"},    // no drawing to plot
   };
-  const std::vector<Row> rows = {
-      {u"new.dwg", u"C:\\out\\new.pdf", false},   // plotted after its last change
-      {u"changed.dwg", u"C:\\out\\old.pdf", true},  // changed since
-      {u"a.dwg", u"C:\\OUT\\NEW.PDF", false},    // letter case aside
-      {u"b.dwg", u"C:\\out\\none.pdf", true},    // never came out
-      {u"b.dwg", u"", true},                       // names no file
-      {u"gone.dwg", u"C:\\out\\none.pdf", false},  // no drawing to plot
-  };
-  files.addFile(u"C:\\p", u"new.dwg", before);
-  files.addFile(u"C:\\p", u"changed.dwg", after);
-  files.addFile(u"C:\\p", u"a.dwg", after);
-  files.addFile(u"C:\\p", u"b.dwg", after);
-  files.addFile(u"C:\\out", u"new.pdf", after);
-  files.addFile(u"C:\\out", u"old.pdf", before);
-  for (const Row& row : rows) {
-    list.addDrawingRow(*set, row.name, u"C:\\p", u"", 0, list.rowCount());
-    list.setCell(list.rowCount() - 1, 8, row.output);
+  for (const auto& [name, output] : rows) {
+    list.addDrawingRow(*set, name, u"C:\\p", u"", 0, list.rowCount());
+    list.setCell(list.rowCount() - 1, 8, output);
   }
   list.selectRow(0);
   EXPECT_EQ(selectRowsToRunAgain(files, *set, list), std::nullopt);
@@ -86,8 +76,8 @@ TEST(RowsToRunAgain, AreTheRowsWhoseOutputIsMissingOrOlderThanTheirDrawing) {
   set->items[9].output_file = 1;
   files.listedPatterns.clear();
   EXPECT_EQ(selectRowsToRunAgain(files, *set, list), 3);
-  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(list.isSelected(static_cast<int>(row)), rows[row].again) << row;
-  EXPECT_EQ(files.listedPatterns.size(), 2u) << "each folder listed once";
+  EXPECT_EQ(planRun(*set, list, RowChoice::kSelected).rowNumbers(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(files.listedPatterns.size(), 1u) << "the folder is listed once";
 }
 
 }  // namespace

@@ -195,6 +195,8 @@
 #define IDC_EXTRAS_WATCHDOG 1613
 #define IDC_EXTRAS_CAD_AT_ONCE_HEADING 1614
 #define IDC_EXTRAS_CAD_AT_ONCE 1615
+#define IDC_EXTRAS_ROWS_PER_START_HEADING 1616
+#define IDC_EXTRAS_ROWS_PER_START 1617
 
 // A question asked during a run without holding it up; its text has the id a message
 // box's text has.

@@ -35,4 +35,12 @@ inline std::optional<LocalTime> fileWriteTime(FileSystem& files, const std::u16s
   return time;
 }
 
+// Some file systems keep write times in steps of two seconds.
+inline constexpr std::int64_t kWriteTimeSlackSeconds = 2;
+
+// The file at `path` was written at or after `start`: it came out of what ran since.
+inline bool writtenSince(const std::optional<LocalTime>& written, const LocalTime& start) {
+  return written && secondsOf(*written) + kWriteTimeSlackSeconds >= secondsOf(start);
+}
+
 }  // namespace dovevar

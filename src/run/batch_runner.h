@@ -3,6 +3,12 @@
 // timer run), whose per-row step is a plain state machine here that the window calls once
 // per tick. Also Notepad on the last Run script.
 //
+// The per-row runs may give each CAD start a batch of several rows (the whole-list script
+// of those rows), so that a hung drawing costs one batch, not the night, and the rest pay
+// fewer starts; a failed batch's rows whose output file did not come out run once more,
+// one per start, at the end of the run. The whole-list run may split its rows into one
+// part per CAD process.
+//
 // The CAD application is the program at `autocad_file`, started with the command line
 // " /b \"" + the Run script's path + "\"" and waited for: without time-out, unless a time
 // limit is set for the per-row runs, after which a hung start is ended and the run goes
@@ -18,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "list/drawing_list.h"
 #include "platform/clock.h"
@@ -73,8 +80,10 @@ class BatchRunner {
   void setObserver(RunObserver* observer) { observer_ = observer; }
   // The time limit of one start in the per-row runs, in seconds; 0 waits without one.
   void setTimeLimit(int seconds) { time_limit_seconds_ = seconds; }
-  // How many CAD processes the per-row runs keep running at once, 1 to 8.
+  // How many CAD processes the runs keep running at once, 1 to 8.
   void setCadAtOnce(int count) { cad_at_once_ = count; }
+  // How many rows each start of the per-row runs takes, 1 to 1,000.
+  void setRowsPerStart(int rows) { rows_per_start_ = rows; }
   // The tag of a run that may go on beside another in the same folder (the night run's
   // "night"): the end-drawing copies of its workers carry it, as its Run script does.
   void setCopyTag(std::u16string tag) { copy_tag_ = std::move(tag); }
@@ -97,13 +106,14 @@ class BatchRunner {
 
   // RUN_ALL (kAll), RUN_SELECTED (kSelected) and the toolbar's TB_RUN (kSelectedOrAll):
   // the whole-list script of the plan's rows to `temp_file`, then one run when it was
-  // written. True when the CAD application ran.
+  // written. With several CAD processes, the rows go in as many consecutive parts, each
+  // on a worker's script and end drawing, all at once. True when the CAD application ran.
   bool runWholeList(const ScriptSet& set, DrawingList& list, const RunPlan& plan);
 
-  // RUN_PER_ROW over the plan of kSelectedOrAll: per row, the per-row script to
-  // `temp_file`, a run, a pause of 500 ms (with several CAD processes, each pauses after
-  // its own row); a row taken as selected is deselected once its script is written. Ends
-  // at the first failure.
+  // RUN_PER_ROW over the plan of kSelectedOrAll: per row (or batch of rows), the per-row
+  // script (the batch's whole-list script) to `temp_file`, a run, a pause of 500 ms (with
+  // several CAD processes, each pauses after its own start); a row taken as selected is
+  // deselected once its script is written. Ends at the first failure to write or start.
   void runPerRowByCommand(const ScriptSet& set, DrawingList& list, const RunPlan& plan);
 
   // RUN_TIMER: (re)starts the timer run at the first of the plan's rows (the selected
@@ -124,6 +134,7 @@ class BatchRunner {
   StepResult perRowStep(const ScriptSet& set, DrawingList& list);
 
   bool timerRunning() const { return timer_running_; }
+  // The rows the timer run has taken, and all it takes.
   int timerRow() const { return timer_row_; }
   int timerRowCount() const { return timer_row_count_; }
 
@@ -132,13 +143,33 @@ class BatchRunner {
 
  private:
   bool commandLineFits();
-  // The Run script's command line of every worker fits; the end drawings of several are
-  // made. Then the workers begin.
-  bool beginWorkers(int count, int restMs);
-  // The per-row start of a row on an idle worker, told to the observer; false when the
-  // run must end.
-  bool runRow(const PlannedRow& row, int ordinal, int worker);
+  // The end drawings of several workers are made; then the workers begin, each start
+  // with the time limit per drawing (0: none).
+  bool beginWorkers(int count, int restMs, int timeLimitSeconds);
+  // The starts of a per-row run: its batches, numbered in the report when they hold
+  // several rows.
+  struct Start {
+    RunPlan rows;
+    std::u16string note;
+  };
+  std::vector<Start> startsOf(const RunPlan& plan) const;
+  // The rows of failed batches whose output file did not come out, one start each.
+  std::vector<Start> startsOnceMore() const;
+  // The script of a start for `worker`: the per-row script of one row, the whole-list
+  // script of several.
+  ScriptOutcome writeStartScript(const ScriptSet& set, DrawingList& list, const RunPlan& rows, int worker,
+                                 SystemError* writeError);
+  // The start of a batch on an idle worker, told to the observer; false when the run must
+  // end.
+  bool runStart(const Start& start, int ordinal, int worker);
+  // The starts of a per-row run by command from `next` on; false when one failed to be
+  // written or to start, which ends the run.
+  bool runStarts(const ScriptSet& set, DrawingList& list, const std::vector<Start>& starts, std::size_t& next,
+                 int& ordinal);
+  bool runWholeListInParts(const ScriptSet& set, DrawingList& list, const RunPlan& plan);
   void rowNotRun(const PlannedRow& row, bool runEnded, std::u16string_view reason = {});
+  // The rows of starts `from` to `to` (not included), told as not run: the run ended first.
+  void startsNotRun(const std::vector<Start>& starts, std::size_t from, std::size_t to);
   void runEnds();
   void endTimerRun();
 
@@ -149,15 +180,18 @@ class BatchRunner {
   RunObserver* observer_ = nullptr;
   int time_limit_seconds_ = 0;
   int cad_at_once_ = 1;
+  int rows_per_start_ = 1;
   std::u16string copy_tag_;
   CadWorkers workers_;
   bool running_ = false;  // a whole-list or command-driven run
   RunKind kind_ = RunKind::kWholeList;
   bool timer_running_ = false;
-  RunPlan timer_plan_;
-  int timer_row_ = 0;  // the plan's row the next tick takes
+  std::vector<Start> timer_starts_;
+  std::size_t timer_start_ = 0;    // the start the next tick takes
+  std::size_t timer_batches_ = 0;  // the starts of the plan; the starts once more follow them
+  int timer_row_ = 0;  // rows taken
   int timer_row_count_ = 0;
-  int timer_worker_ = 0;  // the worker the current row's script was written for
+  int timer_worker_ = 0;  // the worker the current start's script was written for
 };
 
 }  // namespace dovevar

@@ -13,6 +13,7 @@ void CadWorkers::begin(int count, int timeLimitSeconds, int restMs, RunObserver*
   rest_ms_ = restMs;
   observer_ = observer;
   stop_ = StopRequest::kNone;
+  ended_.clear();
 }
 
 int CadWorkers::idleWorker() const {
@@ -27,19 +28,27 @@ int CadWorkers::runningCount() const {
   return static_cast<int>(std::count_if(workers_.begin(), workers_.end(), [](const Worker& w) { return w.running; }));
 }
 
-bool CadWorkers::runsDrawing(std::u16string_view drawing) const {
-  return std::any_of(workers_.begin(), workers_.end(), [drawing](const Worker& w) {
-    return w.running && equalIgnoringAsciiCase(w.drawing, drawing);
+bool CadWorkers::runsDrawingOf(const RunPlan& batch) const {
+  return std::any_of(workers_.begin(), workers_.end(), [&batch](const Worker& w) {
+    if (!w.running) return false;
+    return std::any_of(w.batch.rows.begin(), w.batch.rows.end(), [&batch](const PlannedRow& running) {
+      return std::any_of(batch.rows.begin(), batch.rows.end(), [&running](const PlannedRow& row) {
+        return equalIgnoringAsciiCase(running.drawing, row.drawing);
+      });
+    });
   });
 }
 
 bool CadWorkers::start(int worker, const std::u16string& application, const std::u16string& commandLine,
-                       const PlannedRow& row, int ordinal) {
+                       const RunPlan& batch, int ordinal, std::u16string_view note) {
   // Two CAD processes on one drawing would fight over it: the later start waits.
-  while (runsDrawing(row.drawing) && stop_ != StopRequest::kNow) waitOnce(-1);
-  if (observer_ != nullptr) observer_->rowBegins(row, ordinal);
+  while (runsDrawingOf(batch) && stop_ != StopRequest::kNow) waitOnce(-1);
+  for (std::size_t i = 0; i < batch.rows.size() && observer_ != nullptr; ++i) {
+    observer_->rowBegins(batch.rows[i], ordinal + static_cast<int>(i), note);
+  }
   Worker& w = workers_[static_cast<std::size_t>(worker)];
-  w.row = row.row;
+  w.batch = batch;
+  w.start = clock_.now();
   // Stopped while it waited for that drawing: it never starts.
   if (stop_ == StopRequest::kNow) {
     ProcessRun run;
@@ -57,15 +66,19 @@ bool CadWorkers::start(int worker, const std::u16string& application, const std:
   }
   w.running = true;
   w.id = started.id;
-  w.drawing = row.drawing;
-  w.deadline = time_limit_seconds_ > 0 ? clock_.milliseconds() + std::int64_t{time_limit_seconds_} * 1000 : -1;
+  const std::int64_t limit = std::int64_t{time_limit_seconds_} * 1000 * static_cast<std::int64_t>(batch.rows.size());
+  w.deadline = time_limit_seconds_ > 0 ? clock_.milliseconds() + limit : -1;
   return true;
 }
 
 void CadWorkers::ended(Worker& worker, const ProcessRun& run) {
   worker.running = false;
   worker.restsUntil = run.started ? clock_.milliseconds() + rest_ms_ : 0;
-  if (observer_ != nullptr) observer_->rowEnds(worker.row, run);
+  for (const PlannedRow& row : worker.batch.rows) {
+    if (observer_ != nullptr) observer_->rowEnds(row.row, run);
+  }
+  ended_.push_back({std::move(worker.batch), run, worker.start});
+  worker.batch = {};
 }
 
 void CadWorkers::endEveryStart() {

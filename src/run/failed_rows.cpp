@@ -1,6 +1,7 @@
 #include "run/failed_rows.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "run/run_report.h"
@@ -27,8 +28,16 @@ std::vector<std::u16string> failedDrawingsOfLastRun(std::string_view reportBytes
   std::unordered_set<std::u16string> seen;
   if (rows.empty()) return failed;
   const std::vector<std::string>& last = rows.back();
-  for (const std::vector<std::string>& row : rows) {
+  // A row run once more after its batch failed is judged by its last record.
+  const auto keyOf = [](const std::vector<std::string>& row) {
+    return row[kRun] + ',' + row[kKind] + ',' + row[kRow] + ',' + row[kDrawing];
+  };
+  std::unordered_map<std::string, std::size_t> lastOfRow;
+  for (std::size_t i = 0; i < rows.size(); ++i) lastOfRow[keyOf(rows[i])] = i;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<std::string>& row = rows[i];
     if (row[kRun] != last[kRun] || row[kKind] != last[kKind]) continue;
+    if (lastOfRow[keyOf(row)] != i) continue;
     if (row[kOutcome] == outcomeWord(RowOutcome::kStarted) && row[kExitCode] == "0") continue;
     if (row[kOutcome] == outcomeWord(RowOutcome::kOutputWritten)) continue;
     // A drawing that a spreadsheet would take for a formula was written behind an apostrophe.

@@ -19,8 +19,9 @@ class RunObserver {
 
   // A run begins over `total` rows, with up to `atOnce` CAD processes running at once.
   virtual void runBegins(RunKind kind, int total, int atOnce) = 0;
-  // The CAD application is about to start on `row`, the `ordinal`-th row of the run.
-  virtual void rowBegins(const PlannedRow& row, int ordinal) = 0;
+  // The CAD application is about to start on `row`, the `ordinal`-th row of the run;
+  // `note` names the batch of rows the start runs, when it runs several.
+  virtual void rowBegins(const PlannedRow& row, int ordinal, std::u16string_view note) = 0;
   // The start of `row`: not started, ended, ended by its time limit, or stopped.
   virtual void rowEnds(int row, const ProcessRun& run) = 0;
   // A row of the run that the CAD application never ran: its script could not be written

@@ -1,7 +1,10 @@
 #include "run/run_plan.h"
 
+#include <algorithm>
+
 #include "run/run_script.h"
 #include "store/plain_text.h"
+#include "store/settings_text.h"
 
 namespace dovevar {
 namespace {
@@ -67,6 +70,38 @@ RunPlan planRun(const ScriptSet& set, const DrawingList& list, RowChoice choice)
     for (int r = 0; r < list.rowCount(); ++r) plan.rows.push_back(rowOf(columns, list, r));
   }
   return plan;
+}
+
+std::vector<RunPlan> batchesOf(const RunPlan& plan, int rowsPerStart) {
+  std::vector<RunPlan> batches;
+  const std::size_t size = static_cast<std::size_t>(std::max(rowsPerStart, 1));
+  for (std::size_t at = 0; at < plan.rows.size(); at += size) {
+    RunPlan& batch = batches.emplace_back();
+    batch.takesSelection = plan.takesSelection;
+    batch.rows.assign(plan.rows.begin() + static_cast<std::ptrdiff_t>(at),
+                      plan.rows.begin() + static_cast<std::ptrdiff_t>(std::min(at + size, plan.rows.size())));
+  }
+  return batches;
+}
+
+std::vector<RunPlan> partsOf(const RunPlan& plan, int parts) {
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(parts, 1)), plan.rows.size());
+  std::vector<RunPlan> split;
+  for (std::size_t part = 0, at = 0; part < count; ++part) {
+    const std::size_t size = plan.rows.size() / count + (part < plan.rows.size() % count ? 1 : 0);
+    RunPlan& piece = split.emplace_back();
+    piece.takesSelection = plan.takesSelection;
+    piece.rows.assign(plan.rows.begin() + static_cast<std::ptrdiff_t>(at),
+                      plan.rows.begin() + static_cast<std::ptrdiff_t>(at + size));
+    at += size;
+  }
+  return split;
+}
+
+std::u16string batchNote(int number, int count, const RunPlan& batch) {
+  if (batch.rows.empty()) return {};
+  return u"batch " + decimalText(number) + u" of " + decimalText(count) + u", rows " +
+         decimalText(batch.rows.front().row + 1) + u" to " + decimalText(batch.rows.back().row + 1);
 }
 
 void selectPlannedRows(DrawingList& list, const RunPlan& plan) {

@@ -57,6 +57,16 @@ RunPlan planRun(const ScriptSet& set, const DrawingList& list, RowChoice choice)
 // The part K of N of a night run: rows K, K + N, K + 2N, ... counted from 1.
 RunPlan planPart(const ScriptSet& set, const DrawingList& list, int part, int parts);
 
+// The plan in consecutive batches of `rowsPerStart` rows (the last may hold fewer), each
+// for one start of the CAD application; each keeps the plan's `takesSelection`.
+std::vector<RunPlan> batchesOf(const RunPlan& plan, int rowsPerStart);
+// The plan in `parts` consecutive parts of near-equal size (the first ones one row larger),
+// never more parts than rows.
+std::vector<RunPlan> partsOf(const RunPlan& plan, int parts);
+// What the report notes of a batch of rows: "batch 3 of 8, rows 13 to 18" (list rows
+// from 1).
+std::u16string batchNote(int number, int count, const RunPlan& batch);
+
 // The selection the plan was taken with, put back after a dialog before the run changed
 // it: the plan's rows when it takes the selected rows, else none. The runs that follow
 // the selection as they go (the per-row ones) then take the plan's rows.

@@ -6,6 +6,7 @@
 #include "platform/file_times.h"
 #include "run/run_progress.h"
 #include "store/own_texts.h"
+#include "store/settings_text.h"
 
 namespace dovevar {
 namespace {
@@ -16,21 +17,23 @@ RowOutcome outcomeOf(const ProcessRun& run) {
   return run.timedOut ? RowOutcome::kTimedOut : RowOutcome::kStarted;
 }
 
-// Some file systems keep write times in steps of two seconds.
-constexpr std::int64_t kWriteTimeSlackSeconds = 2;
-
-// The outcome of a start whose row names an output file, and the note that says why.
+// The outcome of a start whose row names an output file, and the note that says why. A
+// batch that failed still did the rows whose files came out.
 std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, const ProcessRun& run, const std::u16string& output,
-                                                 const LocalTime& start) {
+                                                 const LocalTime& start, bool inBatch) {
   const RowOutcome outcome = outcomeOf(run);
   // A start stopped before it began wrote nothing, whatever another row wrote meanwhile.
   if (output.empty() || !run.started) return {outcome, {}};
   const std::optional<LocalTime> written = fileWriteTime(files, output);
-  const bool cameOut = written && secondsOf(*written) + kWriteTimeSlackSeconds >= secondsOf(start);
-  if (outcome != RowOutcome::kStarted) {
+  const bool cameOut = writtenSince(written, start);
+  const bool batchFailed = inBatch && outcome == RowOutcome::kStarted && run.exitCode != 0;
+  if (outcome != RowOutcome::kStarted || batchFailed) {
+    if (!cameOut && batchFailed) return {RowOutcome::kNoOutput, u"no output file: " + output};
     if (!cameOut) return {outcome, {}};
-    return {RowOutcome::kOutputWritten, (outcome == RowOutcome::kTimedOut ? u"timed out" : u"stopped") +
-                                            std::u16string(u" after its output file was written: ") + output};
+    const std::u16string how = outcome == RowOutcome::kTimedOut ? u"timed out"
+                               : outcome == RowOutcome::kStopped ? u"stopped"
+                                                                 : u"ended with exit code " + decimalText(static_cast<int>(run.exitCode));
+    return {RowOutcome::kOutputWritten, how + u" after its output file was written: " + output};
   }
   if (cameOut) return {outcome, {}};
   return {RowOutcome::kNoOutput, (written ? u"the output file is older than the start: " : u"no output file: ") + output};
@@ -65,12 +68,13 @@ void RunRecorder::runBegins(RunKind kind, int total, int atOnce) {
   atOnce_ = atOnce;
   ended_ = 0;
   failed_ = 0;
+  counted_.clear();
   runningRows_.clear();
   if (kind == RunKind::kWholeList) show(wholeListLine(language_, total));
 }
 
-void RunRecorder::rowBegins(const PlannedRow& row, int ordinal) {
-  runningRows_.push_back({row.row, row.drawing, row.output, clock_.now(), clock_.milliseconds()});
+void RunRecorder::rowBegins(const PlannedRow& row, int ordinal, std::u16string_view note) {
+  runningRows_.push_back({row.row, row.drawing, row.output, std::u16string(note), clock_.now(), clock_.milliseconds()});
   if (atOnce_ > 1) return showRowsAtOnce();
   const std::int64_t elapsed = runningRows_.back().startMs - runStartMs_;
   show(progressLine(language_, ordinal, total_, row.fileName(), elapsed, remainingEstimate(elapsed, ended_, total_)));
@@ -98,16 +102,30 @@ void RunRecorder::record(int row, std::u16string_view drawing, RowOutcome outcom
   // A start that failed says what the system said.
   line.note = outcome == RowOutcome::kNotStarted && note.empty() ? run.error.reason : std::u16string(note);
   report_.add(line);
-  ++ended_;
-  ++rows_;
-  if (isFailure(outcome, run.exitCode)) ++failed_;
-  if (outcome != RowOutcome::kStarted && outcome != RowOutcome::kOutputWritten) ++failedStarts_;
+  // A row run once more after its batch failed counts once, as its last record says.
+  const Counted counted{isFailure(outcome, run.exitCode),
+                        outcome != RowOutcome::kStarted && outcome != RowOutcome::kOutputWritten};
+  const auto [earlier, first] = counted_.emplace(row, counted);
+  if (first) {
+    ++ended_;
+    ++rows_;
+  } else {
+    failed_ -= earlier->second.failed ? 1 : 0;
+    failedStarts_ -= earlier->second.failedStart ? 1 : 0;
+    earlier->second = counted;
+  }
+  failed_ += counted.failed ? 1 : 0;
+  failedStarts_ += counted.failedStart ? 1 : 0;
 }
 
 void RunRecorder::recordStart(int row, std::u16string_view drawing, const std::u16string& output, const ProcessRun& run,
-                              const LocalTime& start, std::int64_t startMs) {
-  const auto [outcome, note] = withOutput(files_, run, output, start);
-  record(row, drawing, outcome, run, start, startMs, note);
+                              const LocalTime& start, std::int64_t startMs, std::u16string_view batchNote) {
+  const auto [outcome, proof] = withOutput(files_, run, output, start, !batchNote.empty());
+  // A batch's rows name their batch before what the system or the proof says.
+  const std::u16string said = proof.empty() && outcome == RowOutcome::kNotStarted ? run.error.reason : proof;
+  std::u16string note(batchNote);
+  if (!note.empty() && !said.empty()) note += u"; ";
+  record(row, drawing, outcome, run, start, startMs, note + said);
 }
 
 void RunRecorder::rowEnds(int row, const ProcessRun& run) {
@@ -116,7 +134,7 @@ void RunRecorder::rowEnds(int row, const ProcessRun& run) {
   if (found == runningRows_.end()) return;
   const Running ended = *found;
   runningRows_.erase(found);
-  recordStart(ended.row, ended.drawing, ended.output, run, ended.start, ended.startMs);
+  recordStart(ended.row, ended.drawing, ended.output, run, ended.start, ended.startMs, ended.note);
   if (atOnce_ > 1) showRowsAtOnce();
   // A report that could not be written (a spreadsheet holds it) is not tried again, with
   // its pauses, after every row: the run says so once and tries again at its end.

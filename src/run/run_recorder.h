@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -31,7 +32,7 @@ class RunRecorder : public RunObserver {
   void setUnattended(bool unattended) { unattended_ = unattended; }
 
   void runBegins(RunKind kind, int total, int atOnce) override;
-  void rowBegins(const PlannedRow& row, int ordinal) override;
+  void rowBegins(const PlannedRow& row, int ordinal, std::u16string_view note) override;
   void rowEnds(int row, const ProcessRun& run) override;
   void rowNotRun(int row, std::u16string_view drawing, bool runEnded, std::u16string_view reason) override;
   void wholeListRan(const RunPlan& plan, const ProcessRun& run) override;
@@ -56,7 +57,7 @@ class RunRecorder : public RunObserver {
               const LocalTime& start, std::int64_t startMs, std::u16string_view note = {});
   // How a start of the row went, its output file looked at.
   void recordStart(int row, std::u16string_view drawing, const std::u16string& output, const ProcessRun& run,
-                   const LocalTime& start, std::int64_t startMs);
+                   const LocalTime& start, std::int64_t startMs, std::u16string_view batchNote = {});
   void show(std::u16string_view text);
   // With several CAD processes: the rows done, running and left, and the estimate.
   void showRowsAtOnce();
@@ -81,11 +82,18 @@ class RunRecorder : public RunObserver {
     int row = -1;
     std::u16string drawing;
     std::u16string output;
+    std::u16string note;  // the batch's
     LocalTime start;
     std::int64_t startMs = 0;
   };
   std::vector<Running> runningRows_;
 
+  // How the current run's rows went, by list row, as their last record says.
+  struct Counted {
+    bool failed = false;
+    bool failedStart = false;
+  };
+  std::unordered_map<int, Counted> counted_;
   int rows_ = 0;          // rows recorded since the recorder was made
   int failedStarts_ = 0;  // of them, rows that did not run to their end
   bool writeFailed_ = false;

@@ -213,13 +213,14 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
 
   BatchRunner runner(ports.files, ports.processes, ports.clock, session.messages, session.settings);
   runner.setObserver(&session.recorder);
+  runner.setCadAtOnce(extras.cadAtOnce);
+  runner.setCopyTag(std::u16string(kNightRunTag));
   if (request.perRow) {
-    // The timer run's steps one after another: a row whose script cannot be written is
-    // passed over and the run goes on, as it does on screen. Each CAD process rests the
-    // timer's interval after its row.
+    // The timer run's steps one after another: a row (or batch) whose script cannot be
+    // written is passed over and the run goes on, as it does on screen. Each CAD process
+    // rests the timer's interval after its start.
     runner.setTimeLimit(extras.watchdogSeconds);
-    runner.setCadAtOnce(extras.cadAtOnce);
-    runner.setCopyTag(std::u16string(kNightRunTag));
+    runner.setRowsPerStart(extras.rowsPerStart);
     if (runner.startTimerRun(plan, kRunTimerIntervalMs)) {
       while (runner.timerTick(set, session.list)) {
       }

@@ -11,6 +11,7 @@ namespace {
 constexpr std::u16string_view kCheckBeforeRunKey = u"check_before_run=";
 constexpr std::u16string_view kWatchdogSecondsKey = u"watchdog_seconds=";
 constexpr std::u16string_view kCadAtOnceKey = u"cad_at_once=";
+constexpr std::u16string_view kRowsPerStartKey = u"rows_per_start=";
 constexpr std::u16string_view kDxfCopiesKey = u"dxf_copies=";
 constexpr std::u16string_view kDrawingRulesKey = u"drawing_rules=";
 // "drawing_rules.size[N]=": the three fields of each listed paper size.
@@ -53,6 +54,11 @@ int cadAtOnceFromText(std::u16string_view text) {
   return count >= 1 && count <= kMaxCadAtOnce ? count : 1;
 }
 
+int rowsPerStartFromText(std::u16string_view text) {
+  const int count = settingsNumber(text);
+  return count >= 1 && count <= kMaxRowsPerStart ? count : 1;
+}
+
 ExtrasSettings parseExtrasSettings(std::string_view bytes) {
   ExtrasSettings settings;
   if (bytes.size() < 2 || bytes.substr(0, 2) != "\xFF\xFE") return settings;
@@ -65,6 +71,8 @@ ExtrasSettings parseExtrasSettings(std::string_view bytes) {
       settings.watchdogSeconds = watchdogSecondsFromText(line.substr(kWatchdogSecondsKey.size()));
     } else if (line.starts_with(kCadAtOnceKey)) {
       settings.cadAtOnce = cadAtOnceFromText(line.substr(kCadAtOnceKey.size()));
+    } else if (line.starts_with(kRowsPerStartKey)) {
+      settings.rowsPerStart = rowsPerStartFromText(line.substr(kRowsPerStartKey.size()));
     } else if (line.starts_with(kDxfCopiesKey)) {
       settings.dxfCopies = std::u16string(line.substr(kDxfCopiesKey.size()));
     } else if (line.starts_with(kDrawingRulesKey)) {
@@ -91,6 +99,9 @@ bool writeExtrasSettings(FileSystem& files, Messages& messages, std::u16string_v
       std::u16string(kWatchdogSecondsKey) + decimalText(settings.watchdogSeconds) + u"\r\n",
   };
   if (settings.cadAtOnce != 1) lines.push_back(std::u16string(kCadAtOnceKey) + decimalText(settings.cadAtOnce) + u"\r\n");
+  if (settings.rowsPerStart != 1) {
+    lines.push_back(std::u16string(kRowsPerStartKey) + decimalText(settings.rowsPerStart) + u"\r\n");
+  }
   if (!settings.dxfCopies.empty()) lines.push_back(std::u16string(kDxfCopiesKey) + settings.dxfCopies + u"\r\n");
   if (settings.drawingRules != DrawingRuleSettings{}) {
     lines.push_back(std::u16string(kDrawingRulesKey) + (settings.drawingRules.onCollect ? u"1" : u"0") + u"\r\n");

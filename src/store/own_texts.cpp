@@ -204,6 +204,8 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"The Script set \"{0}\" names no output file: in the script details, mark an item of output mode 4 as \"Output file\".",
      u"스크립트 \"{0}\"에는 출력 파일 항목이 없습니다. 스크립트 상세에서 출력 모드 4 항목에 \"출력 파일\"을 표시하십시오.",
      u"脚本“{0}”没有输出文件项目。请在脚本详细设置中将输出模式为 4 的项目标记为“输出文件”。"},
+    {u"CAD の起動一回あたりの図面数 (1～1000):", u"Drawings per CAD start (1 to 1000):",
+     u"CAD 시작 1회당 도면 수 (1~1000):", u"每次启动 CAD 的图纸数（1 至 1000）："},
 }};
 
 }  // namespace

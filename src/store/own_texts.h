@@ -115,6 +115,7 @@ enum class OwnText : int {
   kOutputFileMark,        // the script details' check box
   kRowsToRunAgain,        // {0} rows selected of {1}
   kNoOutputItem,          // {0} the set's title
+  kSettingsRowsPerStart,  // the extras dialog's field of drawings per CAD start
   kCount
 };
 

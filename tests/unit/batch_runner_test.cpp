@@ -47,7 +47,7 @@ struct ProgressTexts : RunObserver {
     kind = runKind;
     total = runTotal;
   }
-  void rowBegins(const PlannedRow& row, int ordinal) override {
+  void rowBegins(const PlannedRow& row, int ordinal, std::u16string_view) override {
     texts.push_back(progressText(ordinal, total, row.fileName()));
   }
   void rowEnds(int, const ProcessRun&) override {}

@@ -29,6 +29,7 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
       {u"cad_at_once=8\r\ncad_at_once=9\r\n", true, {}},
       {u"cad_at_once=0\r\n", true, {}},
       {u"dxf_copies=D:\\copies\r\n", true, {false, 0, 1, u"D:\\copies"}},
+      {u"rows_per_start=1001\r\nrows_per_start=0\r\n", true, {}},
   };
   for (const Case& c : cases) {
     std::string bytes = (c.mark ? std::string("\xFF\xFE") : std::string()) + toUtf16LeBytes(c.text);
@@ -48,9 +49,10 @@ TEST(ExtrasSettings, AreOffUnlessTheFileSaysOtherwise) {
   ExtrasSettings drawing;
   drawing.drawingRules.onCollect = true;
   drawing.drawingRules.papers[2] = {u"A1", u"Plotter", u"ISO A1"};
+  drawing.rowsPerStart = 1000;
   ASSERT_TRUE(writeExtrasSettings(files, messages.messages, u"C:\\dv", drawing));
   EXPECT_EQ(files.text(u"C:\\dv\\Dovevar-extras.ini"),
-            u"check_before_run=0\r\nwatchdog_seconds=0\r\ndrawing_rules=1\r\ndrawing_rules.size[2]=A1\r\n"
+            u"check_before_run=0\r\nwatchdog_seconds=0\r\nrows_per_start=1000\r\ndrawing_rules=1\r\ndrawing_rules.size[2]=A1\r\n"
             u"drawing_rules.printer[2]=Plotter\r\ndrawing_rules.paper[2]=ISO A1\r\n");
   EXPECT_EQ(readExtrasSettings(files, u"C:\\dv"), drawing);
 

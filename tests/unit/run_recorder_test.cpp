@@ -31,18 +31,31 @@ struct RecordedRun : ScriptedMessages {
   RunRecorder recorder{files, report, clock, language};
   BatchRunner runner{files, processes, clock, messages, settings};
   std::vector<std::u16string> status;
+  std::vector<std::u16string> starts;
 
-  // With `outputs`, the set names an output file, "C:\\out\\a.pdf" for a.dwg and so on.
-  explicit RecordedRun(bool outputs = false) {
+  // A row per letter of `names`, "a" for a.dwg; with `outputs`, the set names an output
+  // file, "C:\\out\\a.pdf" for a.dwg and so on.
+  explicit RecordedRun(bool outputs = false, std::u16string_view names = u"abc") {
     if (outputs) {
       set->items[9] = scriptItem(DisplayMode::kValue, OutputMode::kWholeCell);
       set->items[9].output_file = 1;
     }
     list.rebuildColumns(*set);
-    for (const char16_t* name : {u"a", u"b", u"c"}) {
-      const int row = list.addDrawingRow(*set, name + std::u16string(u".dwg"), u"C:\\p", u"", 0, list.rowCount());
-      if (outputs) list.setCell(row, 8, u"C:\\out\\" + std::u16string(name) + u".pdf");
+    for (const char16_t letter : names) {
+      const std::u16string name(1, letter);
+      const int row = list.addDrawingRow(*set, name + u".dwg", u"C:\\p", u"", 0, list.rowCount());
+      if (outputs) list.setCell(row, 8, u"C:\\out\\" + name + u".pdf");
     }
+    // The drawings each start's script opens, the end drawing left out: "abc".
+    processes.whileRunning = [this](const RecordingProcesses::Event& event) {
+      const std::u16string script = files.text(event.commandLine.substr(5, event.commandLine.size() - 6));
+      std::u16string opened;
+      const std::u16string_view open = u"open \"C:\\p\\";
+      for (std::size_t at = 0; (at = script.find(open, at)) != std::u16string::npos; at += open.size()) {
+        opened += script[at + open.size()];
+      }
+      starts.push_back(opened);
+    };
     settings.autocad_file = u"C:\\CAD\\cad.exe";
     settings.temp_file = u"C:\\dv\\atcprint.scr";
     runner.setObserver(&recorder);
@@ -263,6 +276,90 @@ TEST(RecordedRuns, ARowIsDoneOnlyWhenItsOutputFileCameOutOfItsStart) {
       EXPECT_TRUE(lines[1].ends_with(",the output file is older than the start: C:\\out\\b.pdf")) << lines[1];
       EXPECT_TRUE(lines[2].ends_with(",no output file: C:\\out\\c.pdf")) << lines[2];
     }
+  }
+}
+
+// Batches of K rows per CAD start, N starts at once: each start's script holds its rows,
+// a drawing is never in two starts at once, the time limit counts per drawing, a stop
+// takes no new batch, and the whole list goes in N parts.
+TEST(RecordedRuns, BatchesRunTheirRowsTogetherAndNeverADrawingTwiceAtOnce) {
+  struct Case {
+    std::u16string_view names;
+    int rowsPerStart;
+    int atOnce;
+    bool wholeList;
+    std::vector<std::u16string> starts;
+    int mostAtOnce;
+  };
+  const std::vector<Case> cases = {
+      {u"abcdefgh", 3, 2, false, {u"abc", u"def", u"gh"}, 2},
+      {u"abcdafgh", 4, 2, false, {u"abcd", u"afgh"}, 1},  // a.dwg in both: the second waits
+      {u"abcdefgh", 1, 3, true, {u"abc", u"def", u"gh"}, 3},
+  };
+  for (const Case& c : cases) {
+    RecordedRun run(false, c.names);
+    run.runner.setRowsPerStart(c.rowsPerStart);
+    run.runner.setCadAtOnce(c.atOnce);
+    if (c.wholeList) run.runner.runWholeList(*run.set, run.list, planRun(*run.set, run.list, RowChoice::kAll));
+    else run.runPerRow();
+    std::vector<std::u16string> starts = run.starts;
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, c.starts) << c.rowsPerStart;
+    EXPECT_EQ(run.processes.mostAtOnce(), c.mostAtOnce) << c.rowsPerStart;
+    EXPECT_EQ(run.outcomes().size(), 8u);
+    EXPECT_EQ(run.status.back(), u"8 done, 0 failed");
+    const std::vector<std::string> lines = reportLines(run.files, run.report.path());
+    const std::string last = c.starts.size() == 3 ? "\"batch 3 of 3, rows 7 to 8\"" : "\"batch 2 of 2, rows 5 to 8\"";
+    EXPECT_TRUE(lines.back().ends_with(last)) << lines.back();
+  }
+
+  // Three drawings of 10 s each in one start: the limit of 5 s per drawing gives it 15 s.
+  RecordedRun limited;
+  limited.runner.setTimeLimit(5);
+  limited.runner.setRowsPerStart(3);
+  limited.runPerRow();
+  EXPECT_EQ(limited.outcomes(), (std::vector<std::string>{"1 10s started 0", "2 10s started 0", "3 10s started 0"}));
+
+  // Stopped during the first batch of two: no new batch.
+  RecordedRun stopped(false, u"abcdef");
+  stopped.runner.setRowsPerStart(2);
+  stopped.processes.whileRunning = [&stopped](const RecordingProcesses::Event&) {
+    stopped.runner.requestStop(StopRequest::kAfterCurrent);
+  };
+  stopped.runPerRow();
+  EXPECT_EQ(stopped.processes.runs().size(), 1u);
+  EXPECT_EQ(stopped.status.back(), u"Stopped: 2 done, 4 not done");
+}
+
+// A failed batch fails its rows but those whose file came out; when the set names output
+// files, the others run once more, one per start, and their last record counts.
+TEST(RecordedRuns, AFailedBatchRunsItsRowsWithoutOutputOnceMoreAlone) {
+  struct Case {
+    bool outputs;
+    std::vector<std::string> outcomes;
+    std::u16string status;
+  };
+  const std::vector<Case> cases = {
+      {true,
+       {"1 10s output written ", "2 10s no output 3", "3 10s no output 3", "2 10s started 0", "3 10s started 0"},
+       u"3 done, 0 failed"},
+      {false, {"1 10s started 3", "2 10s started 3", "3 10s started 3"}, u"0 done, 3 failed"},
+  };
+  for (const Case& c : cases) {
+    RecordedRun run(c.outputs);
+    run.runner.setRowsPerStart(3);
+    run.processes.behaviours[0] = {10000, 3, false};  // the batch ends with exit code 3
+    const std::function<void(const RecordingProcesses::Event&)> opened = run.processes.whileRunning;
+    // Each start plots the first drawing it opens: the batch a.dwg alone.
+    run.processes.whileRunning = [&run, opened](const RecordingProcesses::Event& event) {
+      opened(event);
+      run.files.addFile(u"C:\\out", run.starts.back().substr(0, 1) + u".pdf", run.clock.now());
+    };
+    run.runPerRow();
+    EXPECT_EQ(run.outcomes(), c.outcomes) << c.outputs;
+    EXPECT_EQ(run.status.back(), c.status);
+    EXPECT_TRUE(run.recorder.everyRowStarted()) << "every row ended by itself at last";
+    EXPECT_EQ(failedDrawingsOfLastRun(run.files.files.at(run.report.path())).size(), c.outputs ? 0u : 3u);
   }
 }
 

@@ -39,6 +39,7 @@ bool checkedBeforeRun(AppState& app, const RunPlan& plan) {
   app.extras = readExtrasSettings(app.files, app.settingsFolder);
   app.runner.setTimeLimit(app.extras.watchdogSeconds);
   app.runner.setCadAtOnce(app.extras.cadAtOnce);
+  app.runner.setRowsPerStart(app.extras.rowsPerStart);
   std::vector<int> problemRows;
   const bool goOn = checkBeforeRun(
       app.extras, currentSet(app), app.list, plan,
@@ -247,6 +248,7 @@ void runExtrasSettings(AppState& app) {
                               app.extras)) {
     app.runner.setTimeLimit(app.extras.watchdogSeconds);
     app.runner.setCadAtOnce(app.extras.cadAtOnce);
+    app.runner.setRowsPerStart(app.extras.rowsPerStart);
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 // "86400", a day in seconds, is the longest limit.
 constexpr int kWatchdogDigits = 5;
+constexpr int kRowsPerStartDigits = 4;
 
 class ExtrasSettingsDialog : public DialogBase {
  public:
@@ -31,6 +32,9 @@ class ExtrasSettingsDialog : public DialogBase {
     SetDlgItemTextW(window(), IDC_EXTRAS_CAD_AT_ONCE_HEADING, text(OwnText::kSettingsCadAtOnce).c_str());
     SendDlgItemMessageW(window(), IDC_EXTRAS_CAD_AT_ONCE, EM_LIMITTEXT, 1, 0);
     SetDlgItemTextW(window(), IDC_EXTRAS_CAD_AT_ONCE, toWide(decimalText(settings_.cadAtOnce)).c_str());
+    SetDlgItemTextW(window(), IDC_EXTRAS_ROWS_PER_START_HEADING, text(OwnText::kSettingsRowsPerStart).c_str());
+    SendDlgItemMessageW(window(), IDC_EXTRAS_ROWS_PER_START, EM_LIMITTEXT, kRowsPerStartDigits, 0);
+    SetDlgItemTextW(window(), IDC_EXTRAS_ROWS_PER_START, toWide(decimalText(settings_.rowsPerStart)).c_str());
   }
 
   bool onCommand(int id, int, HWND) override {
@@ -38,6 +42,7 @@ class ExtrasSettingsDialog : public DialogBase {
     settings_.checkBeforeRun = IsDlgButtonChecked(window(), IDC_EXTRAS_CHECK_FIRST) == BST_CHECKED;
     settings_.watchdogSeconds = watchdogSecondsFromText(controlText(item(IDC_EXTRAS_WATCHDOG)));
     settings_.cadAtOnce = cadAtOnceFromText(controlText(item(IDC_EXTRAS_CAD_AT_ONCE)));
+    settings_.rowsPerStart = rowsPerStartFromText(controlText(item(IDC_EXTRAS_ROWS_PER_START)));
     end(IDOK);
     return true;
   }

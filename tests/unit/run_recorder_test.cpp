@@ -345,7 +345,7 @@ TEST(RecordedRuns, AFailedBatchRunsItsRowsWithoutOutputOnceMoreAlone) {
        u"3 done, 0 failed"},
       {false, {"1 10s started 3", "2 10s started 3", "3 10s started 3"}, u"0 done, 3 failed"},
   };
-  for (const Case& c : cases) {
+  for (const bool timerRun : {false, true}) for (const Case& c : cases) {
     RecordedRun run(c.outputs);
     run.runner.setRowsPerStart(3);
     run.processes.behaviours[0] = {10000, 3, false};  // the batch ends with exit code 3
@@ -355,8 +355,9 @@ TEST(RecordedRuns, AFailedBatchRunsItsRowsWithoutOutputOnceMoreAlone) {
       opened(event);
       run.files.addFile(u"C:\\out", run.starts.back().substr(0, 1) + u".pdf", run.clock.now());
     };
-    run.runPerRow();
-    EXPECT_EQ(run.outcomes(), c.outcomes) << c.outputs;
+    for (bool goOn = timerRun && run.startTimer(); goOn;) goOn = run.runner.timerTick(*run.set, run.list);
+    if (!timerRun) run.runPerRow();
+    EXPECT_EQ(run.outcomes(), c.outcomes) << c.outputs << timerRun;
     EXPECT_EQ(run.status.back(), c.status);
     EXPECT_TRUE(run.recorder.everyRowStarted()) << "every row ended by itself at last";
     EXPECT_EQ(failedDrawingsOfLastRun(run.files.files.at(run.report.path())).size(), c.outputs ? 0u : 3u);

@@ -18,11 +18,12 @@
 // end), "hang:<N>" (run N of the log never ends, the others behave), "hang-child:<N>" (as
 // hang:<N>, and a child process of its own holds the script open, as a CAD application's
 // helper might; the child is the stand-in again, started with DOVEVAR_CAD_CHILD=1).
-// Three words are flags beside the mode: "fail-missing" (exit 4 when a drawing it opened was
+// Four words are flags beside the mode: "fail-missing" (exit 4 when a drawing it opened was
 // missing, as a CAD application that could not plot it), "at-once" (log "#at-once K"
-// at the start, K the stand-ins running then, itself included) and "no-pdf:<text>" (leave
+// at the start, K the stand-ins running then, itself included), "no-pdf:<text>" (leave
 // out the PDF files whose path holds the text, as a CAD application that could not plot
-// them and still ended with exit code 0).
+// them and still ended with exit code 0) and "per-drawing:<ms>" (take that long over each
+// drawing it opens, the end drawing too, beside the start's own time of "slow:<ms>").
 #include <windows.h>
 
 #include <cwctype>
@@ -116,8 +117,8 @@ bool endsWithPdf(const std::wstring& line) {
 }
 
 // Runs the script's lines into the log text; returns whether it met quit. PDF files whose
-// path holds `leaveOut` (when not empty) are not written.
-bool runScript(const std::u16string& script, std::string& log, const std::wstring& leaveOut) {
+// path holds `leaveOut` (when not empty) are not written; each open takes `perDrawingMs`.
+bool runScript(const std::u16string& script, std::string& log, const std::wstring& leaveOut, DWORD perDrawingMs) {
   int saveAsLine = 0;  // 1 after "saveas" (the format comes next), 2 after "DXF" (the path)
   size_t start = 0;
   while (start < script.size()) {
@@ -149,6 +150,7 @@ bool runScript(const std::u16string& script, std::string& log, const std::wstrin
           close == std::wstring::npos ? std::wstring() : line.substr(open + 1, close - open - 1);
       const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
       log += std::string(exists ? "#open-ok \"" : "#open-missing \"") + utf8(path) + "\"\n";
+      if (perDrawingMs > 0) Sleep(perDrawingMs);
     } else if (command == L"quit") {
       return true;
     }
@@ -207,6 +209,7 @@ int wmain() {
   std::wstring mode;   // the word that applies to this run
   std::wstring flags;  // ",fail-missing", ",at-once"
   std::wstring leaveOut;  // of "no-pdf:<text>"
+  DWORD perDrawingMs = 0;  // of "per-drawing:<ms>"
   for (size_t at = 0; at <= modes.size();) {
     size_t comma = modes.find(L',', at);
     if (comma == std::wstring::npos) comma = modes.size();
@@ -215,6 +218,8 @@ int wmain() {
       flags += L"," + word;
     } else if (word.rfind(L"no-pdf:", 0) == 0) {
       leaveOut = word.substr(7);
+    } else if (word.rfind(L"per-drawing:", 0) == 0) {
+      perDrawingMs = std::wcstoul(word.c_str() + 12, nullptr, 10);
     } else if (word.rfind(L"hang:", 0) == 0) {
       if (std::wcstol(word.c_str() + 5, nullptr, 10) == run) mode = L"hang";
     } else if (word.rfind(L"hang-child:", 0) == 0) {
@@ -247,7 +252,7 @@ int wmain() {
   const std::u16string script =
       dovevar::fromUtf16LeBytes(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
 
-  const bool quit = runScript(script, log, leaveOut);
+  const bool quit = runScript(script, log, leaveOut, perDrawingMs);
   const bool missing = flags.find(L",fail-missing") != std::wstring::npos && log.find("#open-missing") != std::string::npos;
   const int exitCode = !quit ? 3 : missing ? 4 : 0;
   if (!quit) log += "#no-quit\n";

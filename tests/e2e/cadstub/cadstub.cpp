@@ -15,7 +15,9 @@
 //   #end N exit C                   or #no-quit when the script never says quit
 // DOVEVAR_CAD_MODE tells it to misbehave, in words joined by commas: "fail" (exit 1
 // before running anything), "slow:<ms>" (take that long before ending), "hang" (never
-// end), "hang:<N>" (run N of the log never ends, the others behave), "hang-child:<N>" (as
+// end), "hang:<N>" (run N of the log never ends, the others behave), "hang-on:<text>" (a
+// run whose script holds the text never ends: the start of a given drawing, whatever its
+// number among starts that begin at once), "hang-child:<N>" (as
 // hang:<N>, and a child process of its own holds the script open, as a CAD application's
 // helper might; the child is the stand-in again, started with DOVEVAR_CAD_CHILD=1).
 // Four words are flags beside the mode: "fail-missing" (exit 4 when a drawing it opened was
@@ -210,6 +212,7 @@ int wmain() {
   std::wstring flags;  // ",fail-missing", ",at-once"
   std::wstring leaveOut;  // of "no-pdf:<text>"
   DWORD perDrawingMs = 0;  // of "per-drawing:<ms>"
+  std::wstring hangOn;     // of "hang-on:<text>"
   for (size_t at = 0; at <= modes.size();) {
     size_t comma = modes.find(L',', at);
     if (comma == std::wstring::npos) comma = modes.size();
@@ -222,6 +225,8 @@ int wmain() {
       perDrawingMs = std::wcstoul(word.c_str() + 12, nullptr, 10);
     } else if (word.rfind(L"hang:", 0) == 0) {
       if (std::wcstol(word.c_str() + 5, nullptr, 10) == run) mode = L"hang";
+    } else if (word.rfind(L"hang-on:", 0) == 0) {
+      hangOn = word.substr(8);
     } else if (word.rfind(L"hang-child:", 0) == 0) {
       if (std::wcstol(word.c_str() + 11, nullptr, 10) == run) mode = L"hang-child";
     } else if (mode.empty()) {
@@ -252,6 +257,7 @@ int wmain() {
   const std::u16string script =
       dovevar::fromUtf16LeBytes(std::string_view(bytes).substr(bytes.size() >= 2 ? 2 : 0));
 
+  if (!hangOn.empty() && script.find(std::u16string(hangOn.begin(), hangOn.end())) != std::u16string::npos) mode = L"hang";
   const bool quit = runScript(script, log, leaveOut, perDrawingMs);
   const bool missing = flags.find(L",fail-missing") != std::wstring::npos && log.find("#open-missing") != std::string::npos;
   const int exitCode = !quit ? 3 : missing ? 4 : 0;

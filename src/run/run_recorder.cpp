@@ -26,9 +26,10 @@ std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, const Proces
   if (output.empty() || !run.started) return {outcome, {}};
   const std::optional<LocalTime> written = fileWriteTime(files, output);
   const bool cameOut = writtenSince(written, start);
+  const std::u16string missing = (written ? u"the output file is older than the start: " : u"no output file: ") + output;
   const bool batchFailed = inBatch && outcome == RowOutcome::kStarted && run.exitCode != 0;
   if (outcome != RowOutcome::kStarted || batchFailed) {
-    if (!cameOut && batchFailed) return {RowOutcome::kNoOutput, u"no output file: " + output};
+    if (!cameOut && batchFailed) return {RowOutcome::kNoOutput, missing};
     if (!cameOut) return {outcome, {}};
     const std::u16string how = outcome == RowOutcome::kTimedOut ? u"timed out"
                                : outcome == RowOutcome::kStopped ? u"stopped"
@@ -36,7 +37,7 @@ std::pair<RowOutcome, std::u16string> withOutput(FileSystem& files, const Proces
     return {RowOutcome::kOutputWritten, how + u" after its output file was written: " + output};
   }
   if (cameOut) return {outcome, {}};
-  return {RowOutcome::kNoOutput, (written ? u"the output file is older than the start: " : u"no output file: ") + output};
+  return {RowOutcome::kNoOutput, missing};
 }
 
 }  // namespace

@@ -176,26 +176,13 @@ bool BatchRunner::runWholeListInParts(const ScriptSet& set, DrawingList& list, c
   kind_ = RunKind::kWholeList;
   std::size_t next = 0;
   int ordinal = 1;
-  bool ran = false;
-  for (; next < parts.size() && !workers_.stopAsked(); ++next) {
-    const int worker = workers_.idleWorker();
-    const bool written = writeWholeListScript(files_, messages_, set, list, parts[next].rows, scriptPath(worker),
-                                              endDrawing(worker)) == ScriptOutcome::kWritten;
-    if (!written) {
-      for (const PlannedRow& row : parts[next].rows.rows) rowNotRun(row, false);
-    }
-    if (!written || !runStart(parts[next], ordinal, worker)) {
-      ++next;
-      break;
-    }
-    ran = true;
-    ordinal += static_cast<int>(parts[next].rows.rows.size());
-  }
+  runStarts(set, list, parts, next, ordinal);
   workers_.waitUntilAllHaveEnded();
   startsNotRun(parts, next, parts.size());
   running_ = false;
   runEnds();
-  return ran;
+  const std::vector<CadWorkers::Ended>& ended = workers_.ended();
+  return std::any_of(ended.begin(), ended.end(), [](const CadWorkers::Ended& part) { return part.run.started; });
 }
 
 bool BatchRunner::runStarts(const ScriptSet& set, DrawingList& list, const std::vector<Start>& starts,

@@ -162,8 +162,9 @@ class BatchRunner {
   // The start of a batch on an idle worker, told to the observer; false when the run must
   // end.
   bool runStart(const Start& start, int ordinal, int worker);
-  // The starts of a per-row run by command from `next` on; false when one failed to be
-  // written or to start, which ends the run.
+  // The starts from `next` on, each on the next idle worker (a per-row run's batches, a
+  // whole-list run's parts); false when one failed to be written or to start, which ends
+  // the run.
   bool runStarts(const ScriptSet& set, DrawingList& list, const std::vector<Start>& starts, std::size_t& next,
                  int& ordinal);
   bool runWholeListInParts(const ScriptSet& set, DrawingList& list, const RunPlan& plan);

@@ -59,22 +59,14 @@ FailedDrawings readFailedDrawings(FileSystem& files, const std::u16string& repor
   return failed;
 }
 
-namespace {
-
-std::u16string folded(std::u16string path) {
-  for (char16_t& c : path) c = foldAsciiCase(c);
-  return path;
-}
-
-}  // namespace
 
 // A set of the folded paths, so that a long list against many failures stays one pass.
 int selectRowsOfDrawings(const ScriptSet& set, DrawingList& list, const std::vector<std::u16string>& drawings) {
   std::unordered_set<std::u16string> failedPaths;
-  for (const std::u16string& drawing : drawings) failedPaths.insert(folded(drawing));
+  for (const std::u16string& drawing : drawings) failedPaths.insert(foldedAsciiCase(drawing));
   int selected = 0;
   for (int row = 0; row < list.rowCount(); ++row) {
-    if (failedPaths.count(folded(drawingPathOfRow(set, list, row))) != 0) {
+    if (failedPaths.count(foldedAsciiCase(drawingPathOfRow(set, list, row))) != 0) {
       list.selectRow(row);
       ++selected;
     } else {

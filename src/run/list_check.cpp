@@ -70,19 +70,14 @@ class OutputCheck {
     if (column_ < 0 || row.output.empty()) return;
     const std::size_t slash = row.output.rfind(u'\\');
     const std::u16string folder = slash == std::u16string::npos ? u"" : row.output.substr(0, slash);
-    const auto [known, added] = folders_.emplace(foldedText(folder), false);
+    const auto [known, added] = folders_.emplace(foldedAsciiCase(folder), false);
     if (added) known->second = folder.empty() || files_.exists(folder) || (folder.size() == 2 && folder[1] == u':');
     if (!known->second) problems.push_back({row.row, column_, ProblemKind::kOutputFolderMissing, folder, {}});
-    const auto [first, isFirst] = writers_.emplace(foldedText(row.output), row.row);
+    const auto [first, isFirst] = writers_.emplace(foldedAsciiCase(row.output), row.row);
     if (!isFirst) problems.push_back({row.row, column_, ProblemKind::kOutputTwice, row.output, {}, first->second});
   }
 
  private:
-  static std::u16string foldedText(std::u16string text) {
-    for (char16_t& c : text) c = foldAsciiCase(c);
-    return text;
-  }
-
   int column_;
   FileSystem& files_;
   std::unordered_map<std::u16string, bool> folders_;  // by folded folder: there

@@ -4,32 +4,23 @@
 #include "store/ascii_case.h"
 
 namespace dovevar {
-namespace {
-
-std::u16string folded(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out) c = foldAsciiCase(c);
-  return out;
-}
-
-}  // namespace
 
 std::optional<LocalTime> FolderTimes::of(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
   if (slash == std::u16string_view::npos || path.find_first_of(u"*?") != std::u16string_view::npos) {
     return std::nullopt;
   }
-  const std::u16string folder = folded(path.substr(0, slash));
+  const std::u16string folder = foldedAsciiCase(path.substr(0, slash));
   auto found = folders_.find(folder);
   if (found == folders_.end()) {
     Times times;
     files_.listFolder(std::u16string(path.substr(0, slash)) + u"\\*", [&times](const FolderEntry& entry) {
-      if ((entry.attributes & FileAttributes::kDirectory) == 0) times.emplace(folded(entry.name), entry.lastWrite);
+      if ((entry.attributes & FileAttributes::kDirectory) == 0) times.emplace(foldedAsciiCase(entry.name), entry.lastWrite);
       return true;
     });
     found = folders_.emplace(folder, std::move(times)).first;
   }
-  const auto time = found->second.find(folded(path.substr(slash + 1)));
+  const auto time = found->second.find(foldedAsciiCase(path.substr(slash + 1)));
   if (time == found->second.end()) return std::nullopt;
   return time->second;
 }

@@ -2,6 +2,7 @@
 // the letters A to Z fold, to a to z; every other code unit stands for itself.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace dovevar {
@@ -16,6 +17,13 @@ constexpr bool equalIgnoringAsciiCase(std::u16string_view a, std::u16string_view
     if (foldAsciiCase(a[i]) != foldAsciiCase(b[i])) return false;
   }
   return true;
+}
+
+// The text with its letters A to Z folded: a key for sets and maps of paths.
+inline std::u16string foldedAsciiCase(std::u16string_view text) {
+  std::u16string folded(text);
+  for (char16_t& c : folded) c = foldAsciiCase(c);
+  return folded;
 }
 
 }  // namespace dovevar

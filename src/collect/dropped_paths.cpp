@@ -33,11 +33,12 @@ DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSe
   DropOutcome outcome;
   outcome.firstNewRow = list.rowCount();
   int position = outcome.firstNewRow;
-  for (std::u16string path : paths) {
+  for (const std::u16string& dropped : paths) {
     // "C:\" names the drive's root as "C:" does; a folder's own trailing backslash goes too.
+    std::u16string path = dropped;
     if (path.size() > 1 && path.back() == u'\\') path.pop_back();
     if (path.empty() || !fitsPathBuffer(path) || path.find_first_of(u"*?") != std::u16string::npos) {
-      ++outcome.passedOver;
+      outcome.passedOver.push_back(dropped);
       continue;
     }
     const std::optional<FolderEntry> entry = isDriveRoot(path) ? std::nullopt : entryOf(files, path);
@@ -46,7 +47,7 @@ DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSe
           collectFolderTree(files, list, current, path, {DrawingType::kDwg, DrawingType::kDxf}, position, progress);
       if (!next) {
         list.deleteRowsFrom(outcome.firstNewRow);
-        return {outcome.firstNewRow, 0, 0, true};
+        return {outcome.firstNewRow, 0, {}, true};
       }
       position = *next;
     } else if (entry && isDrawingName(entry->name)) {
@@ -55,7 +56,7 @@ DropOutcome addDroppedPaths(FileSystem& files, DrawingList& list, const ScriptSe
       list.addDrawingRow(current, entry->name, folder, dateText(entry->lastWrite), drawingImageIndex(entry->name),
                          position++);
     } else {
-      ++outcome.passedOver;
+      outcome.passedOver.push_back(dropped);
     }
   }
   outcome.added = position - outcome.firstNewRow;

@@ -17,7 +17,8 @@ namespace dovevar {
 struct DropOutcome {
   int firstNewRow = 0;  // the row count before the drop: the file-name rules start here
   int added = 0;
-  int passedOver = 0;   // dropped paths that are no drawing and no folder, or are gone
+  // Dropped paths that are no drawing and no folder, or are gone, in the order dropped.
+  std::vector<std::u16string> passedOver;
   bool cancelled = false;  // the user cancelled a folder's walk: nothing was added
 };
 

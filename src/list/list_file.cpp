@@ -165,18 +165,40 @@ bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& p
   return true;
 }
 
+namespace {
+
+void sayWhyNotLoaded(ListFileCommand& command, OwnText why, const std::u16string& path) {
+  command.ui.messageBox(fillText(ownText(command.messages.language(), why), {path}), u"Dovevar",
+                        UiPort::BoxStyle::kExclamation);
+}
+
+}  // namespace
+
 bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebuildColumns) {
   const std::optional<std::u16string> path = chooseListFile(command, kLabelCListLoadTitle);
   if (!path) return false;
   command.rememberedPath = *path;
   // A mistyped name is said, never made into an empty file.
   if (!command.files.exists(*path)) {
-    command.ui.messageBox(fillText(ownText(command.messages.language(), OwnText::kListFileNotFound), {*path}),
-                          u"Dovevar", UiPort::BoxStyle::kExclamation);
+    sayWhyNotLoaded(command, OwnText::kListFileNotFound, *path);
     return false;
   }
   command.list.deleteAllRows();
   return loadListFile(command.files, command.messages, *path, command.scriptSet, command.list, rebuildColumns);
+}
+
+bool loadListFileNamed(ListFileCommand& command, const std::u16string& path,
+                       const std::function<void()>& rebuildColumns) {
+  if (!command.files.exists(path)) {
+    sayWhyNotLoaded(command, OwnText::kListFileNotFound, path);
+    return false;
+  }
+  if (command.list.rowCount() > 0) {
+    sayWhyNotLoaded(command, OwnText::kListFileNotEmptyList, path);
+    return false;
+  }
+  command.rememberedPath = path;
+  return loadListFile(command.files, command.messages, path, command.scriptSet, command.list, rebuildColumns);
 }
 
 }  // namespace dovevar

@@ -83,4 +83,10 @@ bool loadListFile(FileSystem& files, Messages& messages, const std::u16string& p
 // file was loaded.
 bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebuildColumns);
 
+// Loads a List file named on the command line, only into an empty list: rows the user has
+// are never replaced unasked. A list with rows or a file that does not exist is said, and
+// nothing changes. Gives true when the file was loaded.
+bool loadListFileNamed(ListFileCommand& command, const std::u16string& path,
+                       const std::function<void()>& rebuildColumns);
+
 }  // namespace dovevar

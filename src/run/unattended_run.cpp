@@ -117,6 +117,13 @@ bool Session::noteProblems(const std::vector<CheckProblem>& problems) {
   return true;
 }
 
+bool isNightRunSwitch(std::u16string_view word) {
+  for (const std::u16string_view known : {u"/run", u"/stop", u"/perrow", u"/part", u"/changed"}) {
+    if (equalIgnoringAsciiCase(word, known)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::u16string nightRunScriptPath(std::u16string_view runScript) { return taggedFilePath(runScript, kNightRunTag); }
@@ -141,11 +148,16 @@ StartRequest parseStartArguments(const std::vector<std::u16string>& arguments) {
     request.kind = StartRequest::Kind::kStop;
     return request;
   }
-  // Words that are no switches open the window as they always have; a switch that is not
-  // understood never does: a scheduled task would wait on that window for ever.
-  const bool anySwitch = std::any_of(arguments.begin(), arguments.end(),
-                                     [](const std::u16string& word) { return word.starts_with(u'/'); });
-  if (!anySwitch) return request;
+  // Without a switch of the night run, the window opens and takes the other words: paths
+  // to add, and switches it does not know, which it names. With one, a switch that is not
+  // understood or out of order never opens a window: a scheduled task would wait on it for ever.
+  if (std::none_of(arguments.begin(), arguments.end(), isNightRunSwitch)) {
+    for (const std::u16string& word : arguments) {
+      if (word.empty()) continue;
+      (word.starts_with(u'/') ? request.unknownSwitches : request.paths).push_back(word);
+    }
+    return request;
+  }
   request.kind = StartRequest::Kind::kBadArguments;
   if (!equalIgnoringAsciiCase(arguments[0], u"/run")) return request;
   for (std::size_t i = 1; i < arguments.size(); ++i) {

@@ -32,12 +32,17 @@ struct StartRequest {
   int part = 0;   // K of "/part K/N", from 1; 0 for the whole list
   int parts = 0;  // N
   bool changedOnly = false;  // "/changed"
+  // A window's start: drawings, folders or a List file to add, in the order given, and
+  // switches the program does not know.
+  std::vector<std::u16string> paths;
+  std::vector<std::u16string> unknownSwitches;
 };
 
-// The program's arguments, its own name left out. Without a switch (a word beginning with
-// "/") the program starts as a window as it always has. Switches are "/stop" alone, or
-// "/run" first with a List file and "/perrow", "/part K/N" (1 <= K <= N) and "/changed" in any order
-// (all in any letter case); any other switch, or these in another order, is kBadArguments.
+// The program's arguments, its own name left out. Without a switch of the night run the
+// program starts as a window, with the other words as paths and unknown switches (a word
+// beginning with "/"). The night run's switches are "/stop" alone, or "/run" first with a
+// List file and "/perrow", "/part K/N" (1 <= K <= N) and "/changed" in any order (all in
+// any letter case); these in another order, or beside another switch, are kBadArguments.
 StartRequest parseStartArguments(const std::vector<std::u16string>& arguments);
 
 struct UnattendedPorts {

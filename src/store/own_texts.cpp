@@ -206,6 +206,14 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"脚本“{0}”没有输出文件项目。请在脚本详细设置中将输出模式为 4 的项目标记为“输出文件”。"},
     {u"CAD の起動一回あたりの図面数 (1～1000):", u"Drawings per CAD start (1 to 1000):",
      u"CAD 시작 1회당 도면 수 (1~1000):", u"每次启动 CAD 的图纸数（1 至 1000）："},
+    {u"次のものは図面、フォルダ、リストファイルのどれでもないため、追加しませんでした:\n{0}",
+     u"These are not drawings, folders or a List file, and were not added:\n{0}",
+     u"다음은 도면, 폴더, 목록 파일이 아니므로 추가하지 않았습니다:\n{0}",
+     u"以下内容不是图纸、文件夹或列表文件，未添加:\n{0}"},
+    {u"リストが空ではないため、リストファイルを読み込みませんでした: {0}\nリストを保存するか全行を削除してから、もう一度開いてください。",
+     u"The list is not empty, so the List file was not loaded: {0}\nSave the list or delete all rows, then open it again.",
+     u"목록이 비어 있지 않으므로 목록 파일을 읽지 않았습니다: {0}\n목록을 저장하거나 모든 행을 삭제한 후 다시 여십시오.",
+     u"列表不为空，因此未读取列表文件: {0}\n请保存列表或删除所有行后再打开。"},
 }};
 
 }  // namespace

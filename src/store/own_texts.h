@@ -116,6 +116,8 @@ enum class OwnText : int {
   kRowsToRunAgain,        // {0} rows selected of {1}
   kNoOutputItem,          // {0} the set's title
   kSettingsRowsPerStart,  // the extras dialog's field of drawings per CAD start
+  kStartWordsLeftOut,     // {0} the words of the command line left out, one per line
+  kListFileNotEmptyList,  // {0} the List file named on the command line
   kCount
 };
 

@@ -1,4 +1,5 @@
 #include "collect/dropped_paths.h"
+#include "collect/start_words.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_F(DroppedPaths, DrawingsAndFoldersAreAddedInTheOrderDropped) {
       {u"C:\\Users\\ken\\Desktop\\site.dxf", u"C:\\jobs\\tower\\", u"C:\\Users\\ken\\Desktop\\a-101.dwg"});
   EXPECT_EQ(outcome.firstNewRow, 1);
   EXPECT_EQ(outcome.added, 5);
-  EXPECT_EQ(outcome.passedOver, 0);
+  EXPECT_TRUE(outcome.passedOver.empty());
   EXPECT_EQ(rows(), (Texts{u"old.dwg|C:\\||0",
                            u"site.dxf|C:\\Users\\ken\\Desktop|2024/03/07 12:05|1",
                            u"t1.dwg|C:\\jobs\\tower|2024/03/07 12:05|1",
@@ -51,18 +52,20 @@ TEST_F(DroppedPaths, DrawingsAndFoldersAreAddedInTheOrderDropped) {
   EXPECT_EQ(list.rowCount(), 6);
 }
 
-TEST_F(DroppedPaths, WhatIsNeitherDrawingNorFolderIsCountedAndPassedOver) {
+TEST_F(DroppedPaths, WhatIsNeitherDrawingNorFolderIsNamedAndPassedOver) {
   struct Case {
     Texts dropped;
     int added;
-    int passedOver;
+    Texts passedOver;
   };
+  const std::u16string tooLong = u"C:\\" + std::u16string(260, u'x') + u".dwg";
   const Case cases[] = {
-      {{u"C:\\Users\\ken\\Desktop\\notes.txt", u"C:\\Users\\ken\\Desktop\\site.dxf"}, 1, 1},
-      {{u"C:\\Users\\ken\\Desktop\\gone.dwg"}, 0, 1},            // removed since it was dragged
-      {{u"C:\\Users\\ken\\Desktop\\*.dwg", u""}, 0, 2},           // no pattern reaches the listing
-      {{u"C:\\" + std::u16string(260, u'x') + u".dwg"}, 0, 1},   // too long for a path buffer
-      {{u"C:\\jobs\\tower\\empty"}, 0, 0},                       // a folder without drawings says nothing
+      {{u"C:\\Users\\ken\\Desktop\\notes.txt", u"C:\\Users\\ken\\Desktop\\site.dxf"}, 1,
+       {u"C:\\Users\\ken\\Desktop\\notes.txt"}},
+      {{u"C:\\Users\\ken\\Desktop\\gone.dwg"}, 0, {u"C:\\Users\\ken\\Desktop\\gone.dwg"}},  // gone since it was dragged
+      {{u"C:\\Users\\ken\\Desktop\\*.dwg", u""}, 0, {u"C:\\Users\\ken\\Desktop\\*.dwg", u""}},  // no pattern reaches the listing
+      {{tooLong}, 0, {tooLong}},                                 // too long for a path buffer
+      {{u"C:\\jobs\\tower\\empty"}, 0, {}},                       // a folder without drawings says nothing
   };
   int index = 0;
   for (const Case& c : cases) {
@@ -82,6 +85,23 @@ TEST_F(DroppedPaths, ADroppedDriveRootIsWalkedFromTheRoot) {
   const DropOutcome outcome = addDroppedPaths(files, list, *set, {u"D:\\"});
   EXPECT_EQ(outcome.added, 2);
   EXPECT_EQ(names(), (Texts{u"root.dwg", u"p.dxf"}));
+}
+
+// The command line's paths go through the drop; what it leaves out is said once.
+TEST(StartWords, AListFileAloneLoadsAndTheRestIsSaidInOneMessage) {
+  EXPECT_TRUE(isLoneListFile({u"C:\\lists\\Night.LST"}));
+  EXPECT_FALSE(isLoneListFile({u"C:\\lists\\night.lst", u"C:\\p\\a.dwg"}));
+  EXPECT_FALSE(isLoneListFile({u"C:\\p\\a.dwg"}));
+
+  EXPECT_EQ(leftOutMessage(1, {}, {}), u"");
+  EXPECT_EQ(leftOutMessage(1, {u"/fast"}, {u"C:\\p\\notes.txt"}),
+            u"These are not drawings, folders or a List file, and were not added:\n/fast\nC:\\p\\notes.txt");
+  const std::u16string many = leftOutMessage(1, {}, Texts(kLeftOutLines + 3, u"x.txt"));
+  EXPECT_TRUE(many.ends_with(u"x.txt\n(+3)"));
+
+  const Texts words = {u"C:\\p\\a b.dwg", u"", u"/fast", u"C:\\図面"};
+  EXPECT_EQ(splitStartWords(joinedStartWords(words)), words);
+  EXPECT_EQ(splitStartWords(u"C:\\cut"), Texts{u"C:\\cut"});  // a last word without its NUL
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/manual_path.h"
+#include "fakes/fake_file_system.h"
+
 namespace dovevar {
 namespace {
 
@@ -19,6 +22,29 @@ TEST(LanguageDialogChoice, TheComboShowsTheCurrentLanguageAndJapaneseForAnything
   EXPECT_EQ(languageName(3), u"Chinese");
   EXPECT_EQ(languageName(4), u"Japanese");
   EXPECT_EQ(languageName(-1), u"Japanese");
+}
+
+// The manual of the UI language, else the English one, else an earlier version's; the
+// settings folder's before the program folder's.
+TEST(ManualPath, TheUiLanguagesManualFallsBackToEnglish) {
+  struct Case {
+    std::vector<std::u16string> present;
+    int language;
+    std::u16string opened;
+  };
+  const Case cases[] = {
+      {{u"P\\Dovevar-ko.pdf", u"P\\Dovevar-en.pdf"}, 2, u"P\\Dovevar-ko.pdf"},
+      {{u"P\\Dovevar-ko.pdf", u"S\\Dovevar-ko.pdf"}, 2, u"S\\Dovevar-ko.pdf"},
+      {{u"P\\Dovevar-en.pdf", u"S\\Dovevar.pdf"}, 3, u"P\\Dovevar-en.pdf"},
+      {{u"S\\Dovevar.pdf"}, 0, u"S\\Dovevar.pdf"},
+      {{}, 3, u"P\\Dovevar-zh.pdf"},
+      {{u"P\\Dovevar-en.pdf"}, 7, u"P\\Dovevar-en.pdf"},
+  };
+  for (const Case& c : cases) {
+    FakeFileSystem files;
+    for (const std::u16string& path : c.present) files.putText(path, u"%PDF");
+    EXPECT_EQ(manualPath(files, u"S", u"P", c.language), c.opened);
+  }
 }
 
 }  // namespace

@@ -276,6 +276,28 @@ TEST_F(ListCommands, ACancelledOrRefusedLoadEndsAtOnceWithTheListUntouched) {
   EXPECT_EQ(scriptSet, 2);
 }
 
+// A List file named on the command line never replaces rows, nor is made when missing.
+TEST_F(ListCommands, AListFileFromTheCommandLineLoadsOnlyIntoAnEmptyList) {
+  const auto loadNamed = [this](const std::u16string& path) {
+    return loadListFileNamed(command, path, [this] { ++rebuilds; });
+  };
+  files.putText(u"C:\\lists\\b.lst", u"sprct_set=4\r\n0000,00=b.dwg\r\n");
+  EXPECT_FALSE(loadNamed(u"C:\\lists\\typo.lst"));
+  EXPECT_FALSE(files.exists(u"C:\\lists\\typo.lst"));
+  addRow({u"a.dwg"});
+  EXPECT_FALSE(loadNamed(u"C:\\lists\\b.lst"));
+  EXPECT_EQ(ui.boxes.back().text,
+            u"The list is not empty, so the List file was not loaded: C:\\lists\\b.lst\n"
+            u"Save the list or delete all rows, then open it again.");
+  EXPECT_EQ(list.cell(0, 0), u"a.dwg");
+  list.deleteAllRows();
+  EXPECT_TRUE(loadNamed(u"C:\\lists\\b.lst"));
+  EXPECT_EQ(list.cell(0, 0), u"b.dwg");
+  EXPECT_EQ(scriptSet, 4);
+  EXPECT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(rebuilds, 1);
+}
+
 // The list is written a while after its last change, and only when it changed: the
 // selection is no change, and a burst of changes waits for its end.
 TEST(ListAutosave, WritesTwoSecondsAfterTheLastChangeOfRowsOrCells) {

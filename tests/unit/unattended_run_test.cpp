@@ -40,9 +40,11 @@ TEST(UnattendedRun, TheCommandLineNamesAListAndMayAskForRowByRow) {
       {{u"/run", u"a.lst", u"/part"}, K::kBadArguments, u"a.lst", false},
       {{u"/run", u"a.lst", u"/part", u"2-3"}, K::kBadArguments, u"a.lst", false},
       {{u"/STOP"}, K::kStop, u"", false},
-      // A switch not understood or out of order never opens a window a task would wait on.
+      // A night run's switch not understood or out of order never opens a window a task
+      // would wait on; a switch alone that the night run does not know opens it.
       {{u"/stop", u"now"}, K::kBadArguments, u"", false},
-      {{u"/frobnicate"}, K::kBadArguments, u"", false},
+      {{u"/frobnicate"}, K::kWindow, u"", false},
+      {{u"/frobnicate", u"/perrow"}, K::kBadArguments, u"", false},
       {{u"/perrow", u"/run", u"night.lst"}, K::kBadArguments, u"", false},
       {{u"night.lst", u"/run"}, K::kBadArguments, u"", false},
       {{u"/run", u"a.lst", u"/part", u"1/2", u"/perrow"}, K::kUnattended, u"a.lst", true},
@@ -57,6 +59,14 @@ TEST(UnattendedRun, TheCommandLineNamesAListAndMayAskForRowByRow) {
       EXPECT_EQ(request.perRow, c.perRow);
     }
   }
+}
+
+TEST(UnattendedRun, AWindowsStartKeepsItsPathsInOrderAndNamesUnknownSwitches) {
+  const StartRequest request =
+      parseStartArguments({u"C:\\p\\b.dwg", u"/fast", u"", u"drawings", u"C:\\p\\a b.dxf", u"/Q"});
+  EXPECT_EQ(request.kind, StartRequest::Kind::kWindow);
+  EXPECT_EQ(request.paths, (std::vector<std::u16string>{u"C:\\p\\b.dwg", u"drawings", u"C:\\p\\a b.dxf"}));
+  EXPECT_EQ(request.unknownSwitches, (std::vector<std::u16string>{u"/fast", u"/Q"}));
 }
 
 // A settings folder as the program leaves it, with a List file of three drawings.

@@ -29,6 +29,7 @@
 #include "run/batch_runner.h"
 #include "run/run_recorder.h"
 #include "run/run_report.h"
+#include "run/unattended_run.h"
 #include "script/script_sets.h"
 #include "store/extras_settings.h"
 #include "store/messages.h"
@@ -80,6 +81,8 @@ struct AppState {
   LinePrinterWatch lineEditWatch; // the line edit dialog's printer text seen last
   PrinterTable printers;
   std::u16string rememberedListPath;  // the List file last chosen for loading
+  // Paths from the command line, this start's or a later one's, not taken yet (start_words.h).
+  std::vector<StartRequest> startsToTake;
   std::u16string lastImportedScriptSet;  // the export file last imported into a set
   int firstNewRow = 0;                // the row count before a folder-select dialog
   FolderSelectTypes folderSelectTypes = FolderSelectTypes::kDwg;  // kept for the run

@@ -95,7 +95,7 @@ void MainCommands::runScriptSelection() {
 }
 
 void MainCommands::openManual() {
-  const std::u16string path = manualPath(app_.files, app_.settingsFolder, programFolder());
+  const std::u16string path = manualPath(app_.files, app_.settingsFolder, programFolder(), app_.settings.moji_type);
   ShellExecuteW(app_.mainWindow, L"open", toWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

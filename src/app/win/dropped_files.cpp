@@ -11,24 +11,26 @@ bool dropAccepted(const AppState& app) {
   return !app.runner.running() && IsWindowEnabled(app.mainWindow) != FALSE;
 }
 
+DropOutcome addAsDropped(AppState& app, const DroppedPaths& paths) {
+  app.cellEditor.close();
+  ListStep step(app.steps, app.list, StepKind::kCollection);
+  const ScriptSet& current = currentScriptSet(app.scriptSets, app.settings.scrpit_type);
+  TreeWalkWindow progress(app.instance, app.mainWindow, app.settings.moji_type);
+  const DropOutcome outcome = addDroppedPaths(app.files, app.list, current, paths, &progress);
+  applyRulesToNewRows(app, outcome.firstNewRow);
+  return outcome;
+}
+
 void takeDroppedFiles(AppState& app, const DroppedPaths& paths) {
   if (!dropAccepted(app)) {
     MessageBeep(MB_OK);
     return;
   }
-  app.cellEditor.close();
-  DropOutcome outcome;
-  {
-    ListStep step(app.steps, app.list, StepKind::kCollection);
-    const ScriptSet& current = currentScriptSet(app.scriptSets, app.settings.scrpit_type);
-    TreeWalkWindow progress(app.instance, app.mainWindow, app.settings.moji_type);
-    outcome = addDroppedPaths(app.files, app.list, current, paths, &progress);
-    applyRulesToNewRows(app, outcome.firstNewRow);
-  }
+  const DropOutcome outcome = addAsDropped(app, paths);
   app.listView.showRows();
-  if (outcome.passedOver == 0) return;
+  if (outcome.passedOver.empty()) return;
   app.ui.messageBox(fillText(ownText(app.settings.moji_type, OwnText::kDropPassedOver),
-                             {decimalText(outcome.passedOver)}),
+                             {decimalText(static_cast<int>(outcome.passedOver.size()))}),
                     u"Dovevar", UiPort::BoxStyle::kExclamation);
 }
 

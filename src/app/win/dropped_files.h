@@ -12,6 +12,10 @@ inline constexpr UINT kFilesDroppedMessage = WM_APP + 1;
 // A drop is taken while no run goes on and no dialog holds the window.
 bool dropAccepted(const AppState& app);
 
+// Adds the paths as a drop adds them, with the file-name rules and the rules from the
+// drawing after them, as one undo step; the caller shows the rows.
+DropOutcome addAsDropped(AppState& app, const DroppedPaths& paths);
+
 // Adds what was dropped, as the collections add drawings, and tells what was passed over;
 // a beep instead when the drop is not accepted now. The drop is one undo step.
 void takeDroppedFiles(AppState& app, const DroppedPaths& paths);

@@ -12,6 +12,7 @@
 #include "app/win/night_run_stop.h"
 #include "app/win/one_window_per_folder.h"
 #include "app/win/runs.h"
+#include "app/win/start_words.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
 #include "platform/win/wide.h"
@@ -51,7 +52,8 @@ int runFromCommandLine(const dovevar::StartRequest& request) {
 }
 
 // The main window from its creation to the end of its message loop.
-int runMainWindow(HINSTANCE instance, int showCommand, dovevar::win::OneWindowPerFolder& oneWindow) {
+int runMainWindow(HINSTANCE instance, int showCommand, dovevar::win::OneWindowPerFolder& oneWindow,
+                  const std::vector<std::u16string>& startWords) {
   dovevar::win::AppState app;
   app.oneWindow = &oneWindow;
   app.instance = instance;
@@ -65,6 +67,8 @@ int runMainWindow(HINSTANCE instance, int showCommand, dovevar::win::OneWindowPe
   oneWindow.mark(window);
   dovevar::win::showMainWindow(app, showCommand);
   UpdateWindow(window);
+  // What the command line names comes after the last list, as a drop would.
+  dovevar::win::keepStartWords(app, startWords);
 
   app.accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
   app.listKeys = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_LIST_KEYS));
@@ -87,12 +91,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                                                             : dovevar::kUnattendedFailed;
   }
 
+  const std::vector<std::u16string> startWords = dovevar::win::windowStartWords(request);
   dovevar::win::OneWindowPerFolder oneWindow(dovevar::win::currentDirectory());
-  if (oneWindow.alreadyOpen()) return 0;
+  if (oneWindow.alreadyOpen()) {
+    const bool handedOver = startWords.empty() || dovevar::win::handOverStartWords(oneWindow.openWindow(), startWords);
+    return handedOver ? 0 : kWindowNotMade;
+  }
 
   // Drag and drop needs OLE on this thread for as long as the window lives.
   const bool ole = SUCCEEDED(OleInitialize(nullptr));
-  const int exitCode = runMainWindow(instance, showCommand, oneWindow);
+  const int exitCode = runMainWindow(instance, showCommand, oneWindow, startWords);
   if (ole) OleUninitialize();
   return exitCode;
 }

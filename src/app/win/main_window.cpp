@@ -10,6 +10,7 @@
 #include "app/win/main_window_parts.h"
 #include "app/win/preview.h"
 #include "app/win/runs.h"
+#include "app/win/start_words.h"
 #include "app/win/startup.h"
 #include "app/win/window_place.h"
 #include "resource.h"
@@ -138,6 +139,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         app->cellEditor.onCommitTimer(window, app->printers);
         followFocusedRow(*app);
       }
+      if (wParam == kStartWordsTimerId) takeStartWords(*app);
       if (wParam == ListAutosave::kTimerId) {
         app->autosave.tick(app->list, app->settings.scrpit_type, static_cast<std::int64_t>(GetTickCount64()));
       }
@@ -166,6 +168,12 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       followFocusedRow(*app);
       return 0;
     }
+    case WM_COPYDATA:
+      return keepCopiedStartWords(*app, *reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
+    case kStartWordsMessage:
+      takeStartWords(*app);
+      followFocusedRow(*app);
+      return 0;
     case kFilesDroppedMessage:
       for (const DroppedPaths& paths : app->fileDrop->takeDrops()) takeDroppedFiles(*app, paths);
       followFocusedRow(*app);

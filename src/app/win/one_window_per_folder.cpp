@@ -40,13 +40,14 @@ void OneWindowPerFolder::mark(HWND window) const { SetPropW(window, mark_.c_str(
 
 void OneWindowPerFolder::unmark(HWND window) const { RemovePropW(window, mark_.c_str()); }
 
-void OneWindowPerFolder::bringForward() const {
+void OneWindowPerFolder::bringForward() {
   const ULONGLONG start = GetTickCount64();
   Search search{mark_.c_str()};
   while (EnumWindows(findMarked, reinterpret_cast<LPARAM>(&search)), search.found == nullptr) {
     if (GetTickCount64() - start > kWaitForWindowMs) return;
     Sleep(50);
   }
+  openWindow_ = search.found;
   if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
   SetForegroundWindow(search.found);
 }

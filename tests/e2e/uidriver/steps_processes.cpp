@@ -14,7 +14,7 @@ bool Runner::start(const Words& w, std::wstring& failure) {
   const std::wstring folder = w.size() > 1 ? toWindowsPath(w[1]) : variables_.at(L"WORK");
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring exe = w.size() > 2 ? toWindowsPath(w[2]) : variables_.at(L"EXE");
-  return target_.start(exe, folder, failure);
+  return target_.start(exe, folder, w.size() > 3 ? w[3] : L"", failure);
 }
 
 bool Runner::closeMainWindow(const Words&, std::wstring& failure) {
@@ -121,7 +121,7 @@ bool Runner::startShortcut(const Words& w, std::wstring& failure) {
   if (!readShortcut(w[1], exe, folder, failure)) return false;
   note_ = L"target " + exe + L", folder " + folder;
   mark_ = GetTickCount64();
-  return target_.start(exe, folder, failure);
+  return target_.start(exe, folder, w.size() > 2 ? w[2] : L"", failure);
 }
 
 }  // namespace uidriver

@@ -39,14 +39,15 @@ Target::~Target() {
   if (process_ != nullptr) CloseHandle(process_);
 }
 
-bool Target::start(const std::wstring& exe, const std::wstring& folder, std::wstring& error) {
+bool Target::start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments,
+                   std::wstring& error) {
   job_ = CreateJobObjectW(nullptr, nullptr);
   if (job_ != nullptr) {
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
   }
-  std::wstring commandLine = L"\"" + exe + L"\"";
+  std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};

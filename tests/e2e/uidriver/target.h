@@ -21,7 +21,7 @@ class Target {
   ~Target();
 
   // Starts the program in the folder, inside a job that ends it with the driver.
-  bool start(const std::wstring& exe, const std::wstring& folder, std::wstring& error);
+  bool start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments, std::wstring& error);
   bool running() const;
   bool exitCode(DWORD& code) const;  // false while it still runs
   void terminate();

@@ -3,7 +3,8 @@
 ;            -DOUTFILE=<installer> dovevar.nsi
 ; The program goes under Program Files; the Start-menu shortcut starts it in a settings
 ; folder of the user's own, where it may write its settings, lists and Run scripts.
-; Uninstalling removes the program and the shortcut and leaves that folder alone.
+; "Send to" in Explorer gets a Dovevar entry that adds the chosen drawings to its list.
+; Uninstalling removes the program and the shortcuts and leaves that folder alone.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -56,16 +57,18 @@ Section "Dovevar"
   File "${STAGE}/sprct_set_e.ini"
   File "${STAGE}/sprct_set_k.ini"
   File "${STAGE}/sprct_set_c.ini"
-  File "${STAGE}/Dovevar.pdf"
+  File "${STAGE}/Dovevar-ja.pdf"
+  File "${STAGE}/Dovevar-en.pdf"
+  File "${STAGE}/Dovevar-ko.pdf"
+  File "${STAGE}/Dovevar-zh.pdf"
   File "${STAGE}/readme.txt"
   SetOutPath "$INSTDIR\demo"
   File "${STAGE}/demo/*.dxf"
 
-  ; The settings folder. The interface texts and the manual belong to this version and
-  ; are replaced; the Script sets are the user's once copied.
+  ; The settings folder. The interface texts belong to this version and are replaced;
+  ; the Script sets are the user's once copied. The manuals stay beside the program.
   CreateDirectory "${SETTINGS}"
   CopyFiles /SILENT "$INSTDIR\wchar_set.ini" "${SETTINGS}\wchar_set.ini"
-  CopyFiles /SILENT "$INSTDIR\Dovevar.pdf" "${SETTINGS}\Dovevar.pdf"
   !insertmacro CopyWhenAbsent sprct_set_j.ini
   !insertmacro CopyWhenAbsent sprct_set_e.ini
   !insertmacro CopyWhenAbsent sprct_set_k.ini
@@ -75,7 +78,16 @@ Section "Dovevar"
   SetOutPath "${SETTINGS}"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Dovevar.exe"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT} manual.lnk" "${SETTINGS}\Dovevar.pdf"
+  CreateShortcut "$SENDTO\${PRODUCT}.lnk" "$INSTDIR\Dovevar.exe"
+  ; The manual of the installer's language, else the English one.
+  StrCpy $0 "en"
+  StrCmp $LANGUAGE ${LANG_JAPANESE} 0 +2
+    StrCpy $0 "ja"
+  StrCmp $LANGUAGE ${LANG_KOREAN} 0 +2
+    StrCpy $0 "ko"
+  StrCmp $LANGUAGE ${LANG_SIMPCHINESE} 0 +2
+    StrCpy $0 "zh"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT} manual.lnk" "$INSTDIR\Dovevar-$0.pdf"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
@@ -97,7 +109,10 @@ Section "Uninstall"
   Delete "$INSTDIR\sprct_set_e.ini"
   Delete "$INSTDIR\sprct_set_k.ini"
   Delete "$INSTDIR\sprct_set_c.ini"
-  Delete "$INSTDIR\Dovevar.pdf"
+  Delete "$INSTDIR\Dovevar-ja.pdf"
+  Delete "$INSTDIR\Dovevar-en.pdf"
+  Delete "$INSTDIR\Dovevar-ko.pdf"
+  Delete "$INSTDIR\Dovevar-zh.pdf"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\demo\*.dxf"
   RMDir "$INSTDIR\demo"
@@ -106,5 +121,6 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT} manual.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
+  Delete "$SENDTO\${PRODUCT}.lnk"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -29,11 +29,18 @@ fi
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 zip=$(ls "$build"/../dist/Dovevar-*-win64.zip 2>/dev/null | head -1)
 setup=$(ls "$build"/../dist/Dovevar-*-setup.exe 2>/dev/null | head -1)
-if grep -qE '\$\{DOVEVAR_(ZIP|SETUP)\}' "$scenario" && [ -z "$zip" -o -z "$setup" ]; then
+msi=$(ls "$build"/../dist/Dovevar-*-win64.msi 2>/dev/null | head -1)
+msi_next=$(ls "$build"/../package-tests/Dovevar-next-win64.msi 2>/dev/null | head -1)
+if grep -qE '\$\{DOVEVAR_(ZIP|SETUP|MSI|MSI_NEXT)\}' "$scenario" &&
+  [ -z "$zip" -o -z "$setup" -o -z "$msi" -o -z "$msi_next" ]; then
   echo "not run: no package in $(cd "$build/.." && pwd)/dist (scripts/package makes it)"
   exit 77
 fi
 export DOVEVAR_ZIP="$(windows_path "$zip")" DOVEVAR_SETUP="$(windows_path "$setup")"
+export DOVEVAR_MSI="$(windows_path "$msi")" DOVEVAR_MSI_NEXT="$(windows_path "$msi_next")"
+# Their product codes, under which Windows lists an installed package.
+product_code() { [ -n "$1" ] && msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+export DOVEVAR_MSI_CODE="$(product_code "$msi")" DOVEVAR_MSI_NEXT_CODE="$(product_code "$msi_next")"
 
 # A scenario that begins with `dpi N` runs with the screen at N DPI: Wine reads it when
 # its server starts, so the server is restarted, and again afterwards at 96.

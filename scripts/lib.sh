@@ -91,7 +91,7 @@ package_dist() {
   cp "$root/dist/manual/manual.css" "$manual/" || return 1
   local language
   for language in ja en ko zh; do
-    pandoc --standalone --metadata title="Dovevar $version" --metadata lang="$language" --css manual.css \
+    pandoc --quiet --standalone --metadata title="Dovevar $version" --metadata lang="$language" --css manual.css \
       "$root/dist/manual/manual_$language.md" -o "$manual/manual_$language.html" || return 1
     weasyprint "$manual/manual_$language.html" "$stage/Dovevar-$language.pdf" 2>"$dist/weasyprint.log" ||
       { cat "$dist/weasyprint.log"; return 1; }

@@ -1,5 +1,6 @@
 #include "fakes/fake_file_system.h"
 
+#include "store/settings_text.h"
 #include "store/text_codec.h"
 
 namespace dovevar {
@@ -51,9 +52,16 @@ bool matches(std::u16string_view pattern, std::u16string_view name) {
 
 }  // namespace
 
+bool FakeFileSystem::injectedFault(const char* kind) {
+  if (++calls != failCall) return false;
+  faulted = kind;
+  return true;
+}
+
 FileSystem::ReadOutcome FakeFileSystem::readFile(const std::u16string& path, bool createIfMissing,
                                                  std::string& bytes) {
   ++readCalls;
+  if (injectedFault("read")) return {ReadResult::kFailed, kInjected};
   if (unopenable.count(path) != 0) return {ReadResult::kFailed, kSharingViolation};
   auto found = files.find(path);
   if (found == files.end()) {
@@ -68,24 +76,72 @@ PortResult FakeFileSystem::replaceFile(const std::u16string& path, std::string_v
   ++replaceCalls;
   if (unopenable.count(path) != 0) return PortResult::failure(kSharingViolation);
   if (unwritable.count(path) != 0) return PortResult::failure(kDiskFull);
-  files[path] = std::string(bytes);
+  return replaceSafely(*this, path, bytes);
+}
+
+PortResult FakeFileSystem::createTemporary(const std::u16string& folder, std::u16string& temporary) {
+  if (injectedFault("create")) return PortResult::failure(kInjected);
+  temporary = folder + u"dvv" + decimalText(++temporaries_) + u".tmp";
+  files[temporary].clear();
   return PortResult::success();
 }
 
+PortResult FakeFileSystem::openToWrite(const std::u16string& path, Handle& handle) {
+  if (injectedFault("open")) return PortResult::failure(kInjected);
+  files[path].clear();
+  handle = ++handles_;
+  open_[handle] = path;
+  return PortResult::success();
+}
+
+PortResult FakeFileSystem::write(Handle handle, std::string_view bytes) {
+  std::string& file = files[open_.at(handle)];
+  if (injectedFault("write")) {
+    file += bytes.substr(0, bytes.size() / 2);
+    return PortResult::failure(kInjected);
+  }
+  file += bytes;
+  return PortResult::success();
+}
+
+PortResult FakeFileSystem::flush(Handle) {
+  return injectedFault("flush") ? PortResult::failure(kInjected) : PortResult::success();
+}
+
+void FakeFileSystem::close(Handle handle) { open_.erase(handle); }
+
+PortResult FakeFileSystem::moveOver(const std::u16string& from, const std::u16string& to) {
+  if (injectedFault("move")) return PortResult::failure(kInjected);
+  files[to] = std::move(files.at(from));
+  files.erase(from);
+  return PortResult::success();
+}
+
+PortResult FakeFileSystem::remove(const std::u16string& path) {
+  if (injectedFault("remove")) return PortResult::failure(kInjected);
+  files.erase(path);
+  return PortResult::success();
+}
+
+bool FakeFileSystem::heldByAnother(const PortResult& failed) { return failed.error.code == kSharingViolation.code; }
+
 PortResult FakeFileSystem::createFolder(const std::u16string& path) {
-  if (!exists(parentOf(key(path)))) return PortResult::failure(kPathNotFound);
+  if (injectedFault("make folder")) return PortResult::failure(kInjected);
+  if (!has(parentOf(key(path)))) return PortResult::failure(kPathNotFound);
   addFolder(path);
   return PortResult::success();
 }
 
-bool FakeFileSystem::exists(const std::u16string& path) {
+bool FakeFileSystem::exists(const std::u16string& path) { return !injectedFault("exists") && has(path); }
+
+bool FakeFileSystem::has(const std::u16string& path) const {
   if (files.count(path) != 0 || folders_.count(key(path)) != 0) return true;
   return list(path, [](const FolderEntry&) { return false; });
 }
 
 bool FakeFileSystem::listFolder(const std::u16string& pattern, const FolderVisitor& visit) {
   listedPatterns.push_back(pattern);
-  return list(pattern, visit);
+  return !injectedFault("list") && list(pattern, visit);
 }
 
 bool FakeFileSystem::list(const std::u16string& pattern, const FolderVisitor& visit) const {

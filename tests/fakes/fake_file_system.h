@@ -1,7 +1,9 @@
 // An in-memory file system for the unit tests: files by path, and switches that make
 // opening or replacing a file fail the way a locked file or a full disk does; and a
 // folder tree whose listings come in the order the test builds them, with attributes,
-// last-write times, short names, folders that cannot be listed and drive types.
+// last-write times, short names, folders that cannot be listed and drive types. A replace
+// takes the steps of the program's crash-safe writer on the files in memory, and any one
+// call, a step of a replace or any other, can be made to fail.
 #pragma once
 
 #include <map>
@@ -10,10 +12,11 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/safe_replace.h"
 
 namespace dovevar {
 
-class FakeFileSystem : public FileSystem {
+class FakeFileSystem : public FileSystem, private ReplaceSteps {
  public:
   std::map<std::u16string, std::string> files;
   std::set<std::u16string> unopenable;    // opening fails (held by another process)
@@ -22,12 +25,20 @@ class FakeFileSystem : public FileSystem {
   int readCalls = 0;
   std::map<char16_t, DriveType> drives;   // by lower-case drive letter; others kNone
   std::vector<std::u16string> listedPatterns;  // every listFolder pattern, in order
+  // The call numbered `failCall`, counted from 1 over every call (a read, a listing, an
+  // existence check, a folder made, and each step of a replace: create, open, write,
+  // flush, move, remove), fails as a device error does; a failed write has written half
+  // its bytes. 0 fails none. `faulted` names the kind of the call that failed, if it came.
+  int failCall = 0;
+  int calls = 0;
+  const char* faulted = nullptr;
 
   // What the system says of an unopenable and of an unwritable file.
   static inline const SystemError kSharingViolation{
       32, u"The process cannot access the file because it is being used by another process."};
   static inline const SystemError kDiskFull{112, u"There is not enough space on the disk."};
   static inline const SystemError kPathNotFound{3, u"The system cannot find the path specified."};
+  static inline const SystemError kInjected{1117, u"The request could not be performed because of an I/O device error."};
 
   ReadOutcome readFile(const std::u16string& path, bool createIfMissing, std::string& bytes) override;
   PortResult replaceFile(const std::u16string& path, std::string_view bytes) override;
@@ -62,6 +73,22 @@ class FakeFileSystem : public FileSystem {
     std::u16string shortName;
   };
   bool list(const std::u16string& pattern, const FolderVisitor& visit) const;
+  bool has(const std::u16string& path) const;
+  bool injectedFault(const char* kind);
+
+  PortResult createTemporary(const std::u16string& folder, std::u16string& temporary) override;
+  PortResult openToWrite(const std::u16string& path, Handle& handle) override;
+  PortResult write(Handle handle, std::string_view bytes) override;
+  PortResult flush(Handle handle) override;
+  void close(Handle handle) override;
+  PortResult moveOver(const std::u16string& from, const std::u16string& to) override;
+  PortResult remove(const std::u16string& path) override;
+  bool heldByAnother(const PortResult& failed) override;
+  void pauseBeforeRetry() override {}
+
+  std::map<Handle, std::u16string> open_;  // the files open to write, by handle
+  int temporaries_ = 0;
+  Handle handles_ = 0;
 
   std::map<std::u16string, std::vector<Entry>> folders_;  // by key()
   std::set<std::u16string> unlistable_;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/read_whole.h"
-#include "platform/retry.h"
+#include "platform/safe_replace.h"
 #include "platform/win/shared_names.h"
 #include "platform/win/wide.h"
 #include "platform/win/win_system_error.h"
@@ -18,20 +18,7 @@ constexpr DWORD kSequentialAttributes = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUEN
 // open must not make Dovevar fail.
 constexpr DWORD kReadSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // A replace held up by another program is tried again for about a second.
-constexpr int kReplaceTries = 10;
 constexpr DWORD kReplacePauseMs = 100;
-
-bool heldByAnother(const PortResult& result) {
-  return result.error.code == ERROR_SHARING_VIOLATION || result.error.code == ERROR_ACCESS_DENIED ||
-         result.error.code == ERROR_LOCK_VIOLATION;
-}
-
-PortResult moveOver(const wchar_t* temporary, const wchar_t* target) {
-  if (MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return PortResult::success();
-  }
-  return PortResult::failure(lastSystemError());
-}
 
 class Handle {
  public:
@@ -43,31 +30,10 @@ class Handle {
   Handle& operator=(const Handle&) = delete;
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
-  void close() {
-    if (valid()) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
 
  private:
   HANDLE handle_;
 };
-
-bool writeAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(bytes.size() < 0x10000000 ? bytes.size() : 0x10000000);
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-    bytes.remove_prefix(written);
-  }
-  return true;
-}
-
-// Creates or truncates the file and writes every byte through to the disk.
-PortResult createWhole(const wchar_t* path, std::string_view bytes) {
-  Handle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, kSequentialAttributes, nullptr));
-  if (file.valid() && writeAll(file.get(), bytes) && FlushFileBuffers(file.get())) return PortResult::success();
-  return PortResult::failure(lastSystemError());
-}
 
 // The entry's last-write time in local time; zeros when the time cannot be converted.
 LocalTime localLastWrite(const FILETIME& written) {
@@ -76,6 +42,88 @@ LocalTime localLastWrite(const FILETIME& written) {
   if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &time)) return {};
   return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
 }
+
+// A path of MAX_PATH characters or more, in a folder that deep, reaches the system
+// through the long-path prefix.
+std::wstring systemPath(const std::u16string& path) {
+  std::wstring wide = toWide(path);
+  if (wide.size() < MAX_PATH) return wide;
+  if (wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\') return L"\\\\?\\" + wide;
+  if (wide.starts_with(L"\\\\") && !wide.starts_with(L"\\\\?\\")) return L"\\\\?\\UNC\\" + wide.substr(2);
+  return wide;
+}
+
+class WinReplaceSteps final : public ReplaceSteps {
+ public:
+  PortResult createTemporary(const std::u16string& folder, std::u16string& temporary) override {
+    const ULONGLONG seed = GetTickCount64() ^ (static_cast<ULONGLONG>(GetCurrentProcessId()) << 20);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+      wchar_t name[24] = {};
+      swprintf(name, 24, L"dvv%05llX.tmp", (seed + attempt) & 0xFFFFF);
+      temporary = folder + fromWide(name);
+      const HANDLE made = CreateFileW(systemPath(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (made != INVALID_HANDLE_VALUE) {
+        CloseHandle(made);
+        return PortResult::success();
+      }
+      const DWORD error = GetLastError();
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return PortResult::failure(systemError(error));
+    }
+    return PortResult::failure(systemError(ERROR_FILE_EXISTS));
+  }
+
+  PortResult openToWrite(const std::u16string& path, Handle& handle) override {
+    const HANDLE file = CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    kSequentialAttributes, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return PortResult::failure(lastSystemError());
+    handle = reinterpret_cast<Handle>(file);
+    return PortResult::success();
+  }
+
+  PortResult write(Handle handle, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD written = 0;
+      const DWORD chunk = static_cast<DWORD>(bytes.size() < 0x10000000 ? bytes.size() : 0x10000000);
+      if (!WriteFile(toHandle(handle), bytes.data(), chunk, &written, nullptr)) {
+        return PortResult::failure(lastSystemError());
+      }
+      if (written == 0) return PortResult::failure(systemError(ERROR_DISK_FULL));
+      bytes.remove_prefix(written);
+    }
+    return PortResult::success();
+  }
+
+  PortResult flush(Handle handle) override {
+    if (FlushFileBuffers(toHandle(handle))) return PortResult::success();
+    return PortResult::failure(lastSystemError());
+  }
+
+  void close(Handle handle) override { CloseHandle(toHandle(handle)); }
+
+  PortResult moveOver(const std::u16string& from, const std::u16string& to) override {
+    if (MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return PortResult::success();
+    }
+    return PortResult::failure(lastSystemError());
+  }
+
+  PortResult remove(const std::u16string& path) override {
+    if (DeleteFileW(systemPath(path).c_str())) return PortResult::success();
+    return PortResult::failure(lastSystemError());
+  }
+
+  bool heldByAnother(const PortResult& failed) override {
+    return failed.error.code == ERROR_SHARING_VIOLATION || failed.error.code == ERROR_ACCESS_DENIED ||
+           failed.error.code == ERROR_LOCK_VIOLATION;
+  }
+
+  void pauseBeforeRetry() override { Sleep(kReplacePauseMs); }
+
+ private:
+  static HANDLE toHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
+};
 
 }  // namespace
 
@@ -152,24 +200,9 @@ std::unique_ptr<ReadableFile> WinFileSystem::openToRead(const std::u16string& pa
   return std::make_unique<WinReadableFile>(file, static_cast<std::uint64_t>(size.QuadPart));
 }
 
-// The new content goes to a temporary file in the same folder, which then takes the
-// old file's place in one step; until then the old file is untouched. A folder too
-// deep for a temporary name beside its file (MAX_PATH less 14) has its file rewritten
-// in place.
 PortResult WinFileSystem::replaceFile(const std::u16string& path, std::string_view bytes) {
-  const std::wstring target = toWide(path);
-  const size_t slash = target.find_last_of(L"\\/");
-  const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash + 1);
-  if (folder.size() > MAX_PATH - 14) return createWhole(target.c_str(), bytes);
-  wchar_t temporary[MAX_PATH + 16] = {};
-  if (GetTempFileNameW(folder.c_str(), L"dvv", 0, temporary) == 0) return PortResult::failure(lastSystemError());
-  PortResult written = createWhole(temporary, bytes);
-  if (written) {
-    written = retryTransient([&] { return moveOver(temporary, target.c_str()); }, heldByAnother,
-                             [] { Sleep(kReplacePauseMs); }, kReplaceTries);
-  }
-  if (!written) DeleteFileW(temporary);
-  return written;
+  WinReplaceSteps steps;
+  return replaceSafely(steps, path, bytes);
 }
 
 PortResult WinFileSystem::createFolder(const std::u16string& path) {

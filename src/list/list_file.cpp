@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "store/internet_mark.h"
 #include "store/own_texts.h"
 #include "store/plain_text.h"
 #include "store/settings.h"
@@ -183,6 +184,7 @@ bool loadListCommand(ListFileCommand& command, const std::function<void()>& rebu
     sayWhyNotLoaded(command, OwnText::kListFileNotFound, *path);
     return false;
   }
+  if (!loadDespiteInternetMark(command.files, command.messages, *path)) return false;
   command.list.deleteAllRows();
   return loadListFile(command.files, command.messages, *path, command.scriptSet, command.list, rebuildColumns);
 }
@@ -197,6 +199,7 @@ bool loadListFileNamed(ListFileCommand& command, const std::u16string& path,
     sayWhyNotLoaded(command, OwnText::kListFileNotEmptyList, path);
     return false;
   }
+  if (!loadDespiteInternetMark(command.files, command.messages, path)) return false;
   command.rememberedPath = path;
   return loadListFile(command.files, command.messages, path, command.scriptSet, command.list, rebuildColumns);
 }

@@ -28,6 +28,12 @@ class UiPort {
   static constexpr int kNo = 7;
 
   virtual int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) = 0;
+  // A question whose two buttons say what they do: kYes for `yes`, kNo for `no`, which is
+  // the default answer. Where a port has no such box, a Yes/No box asks it.
+  virtual int question(std::u16string_view text, std::u16string_view title, std::u16string_view /*yes*/,
+                       std::u16string_view /*no*/) {
+    return messageBox(text, title, BoxStyle::kNoByDefault);
+  }
   // A box about a failure that the system gave its reason for. On screen the box shows its
   // text as it stands; where boxes become log lines, the reason follows the text.
   virtual int failureBox(std::u16string_view text, std::u16string_view title, BoxStyle style,

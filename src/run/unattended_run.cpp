@@ -12,6 +12,7 @@
 #include "script/script_set_file.h"
 #include "store/ascii_case.h"
 #include "store/extras_settings.h"
+#include "store/internet_mark.h"
 #include "store/main_settings_file.h"
 #include "store/messages.h"
 #include "store/settings_text.h"
@@ -192,6 +193,11 @@ int runUnattended(UnattendedPorts ports, const std::u16string& settingsFolder, c
   }
   session.settings.temp_file = nightRunScriptPath(session.settings.temp_file);
   const std::u16string listPath = absoluteListPath(settingsFolder, request.listPath);
+  // Nobody is there to ask whether commands from the internet may run.
+  if (const int zone = internetZoneOf(ports.files, listPath); zone >= kInternetZone) {
+    return session.fail(u"the List file came from the internet (Windows marks it with zone " + decimalText(zone) +
+                        u"), so its commands are not run; unblock it in its Properties first: " + listPath);
+  }
   if (!session.loadList(listPath)) return session.fail(u"the List file could not be loaded: " + listPath);
   if (session.list.rowCount() == 0) return session.fail(u"the List file has no rows: " + listPath);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/fixed_text.h"
+#include "store/internet_mark.h"
 #include "store/settings_text.h"
 #include "store/text_ids.h"
 
@@ -244,6 +245,7 @@ int importScriptSet(FileSystem& files, Messages& messages, const std::u16string&
                                   settingsFilePath(folder, u"*.dat")};
   std::u16string path;
   if (!messages.ui().chooseFileToOpen(dialog, path)) return 1;
+  if (!loadDespiteInternetMark(files, messages, path)) return 1;
   ScriptItems& items = editedScriptSet(table).items;
   const int result = readSettingsText(
       files, messages, path, SettingsFileRules{},

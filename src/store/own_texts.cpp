@@ -214,6 +214,19 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"The list is not empty, so the List file was not loaded: {0}\nSave the list or delete all rows, then open it again.",
      u"목록이 비어 있지 않으므로 목록 파일을 읽지 않았습니다: {0}\n목록을 저장하거나 모든 행을 삭제한 후 다시 여십시오.",
      u"列表不为空，因此未读取列表文件: {0}\n请保存列表或删除所有行后再打开。"},
+    {u"このファイルはインターネットから来たものです (Windows がそう記録しています): {0}\n"
+     u"セルの内容は、マクロと同じように CAD アプリケーションが実行するコマンドになります。"
+     u"入手先が信頼できる場合にだけ読み込んでください。",
+     u"This file came from the internet (Windows has marked it so): {0}\n"
+     u"Its cells become commands that the CAD application runs, as a macro's do. "
+     u"Load it only if you trust where it came from.",
+     u"이 파일은 인터넷에서 받은 것입니다 (Windows가 그렇게 표시했습니다): {0}\n"
+     u"셀의 내용은 매크로처럼 CAD 애플리케이션이 실행하는 명령이 됩니다. "
+     u"받은 곳을 신뢰할 수 있을 때만 읽으십시오.",
+     u"此文件来自互联网（Windows 已作此标记）: {0}\n"
+     u"其单元格内容会像宏一样，成为 CAD 应用程序执行的命令。"
+     u"只有在信任其来源时才读取。"},
+    {u"このまま読み込む", u"Load anyway", u"그래도 읽기", u"仍然读取"},
 }};
 
 }  // namespace

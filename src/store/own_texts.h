@@ -118,6 +118,8 @@ enum class OwnText : int {
   kSettingsRowsPerStart,  // the extras dialog's field of drawings per CAD start
   kStartWordsLeftOut,     // {0} the words of the command line left out, one per line
   kListFileNotEmptyList,  // {0} the List file named on the command line
+  kInternetFileQuestion,  // {0} a List file or Script set export marked as from the internet
+  kLoadAnyway,
   kCount
 };
 

@@ -8,6 +8,7 @@
 #include "list/autosave_timing.h"
 #include "fakes/scripted_messages.h"
 #include "fakes/scripted_ui.h"
+#include "store/internet_mark.h"
 #include "store/settings_text.h"
 #include "store/text_codec.h"
 #include "store/text_ids.h"
@@ -296,6 +297,36 @@ TEST_F(ListCommands, AListFileFromTheCommandLineLoadsOnlyIntoAnEmptyList) {
   EXPECT_EQ(scriptSet, 4);
   EXPECT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(rebuilds, 1);
+}
+
+// A List file that Windows marks as from the internet loads only after "Load anyway";
+// the mark's zone is read from its stream, in ANSI or UTF-16.
+TEST_F(ListCommands, AListFileFromTheInternetLoadsOnlyWhenTheUserSaysSo) {
+  const struct {
+    std::string mark;
+    int zone;
+  } marks[] = {
+      {"[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://example.com/a.lst\r\n", 3},
+      {"\xFF\xFE" + toUtf16LeBytes(u"[ZoneTransfer]\r\nzoneid=4\r\n"), 4},
+      {"[ZoneTransfer]\r\nZoneId=2\r\n", 2},
+      {"[ZoneTransfer]\r\n", 0},
+  };
+  for (const auto& m : marks) {
+    files.files[u"C:\\x.lst:Zone.Identifier"] = m.mark;
+    EXPECT_EQ(internetZoneOf(files, u"C:\\x.lst"), m.zone);
+  }
+  EXPECT_EQ(internetZoneOf(files, u"C:\\unmarked.lst"), 0);
+
+  files.putText(u"C:\\lists\\b.lst", u"sprct_set=4\r\n0000,00=b.dwg\r\n");
+  files.files[u"C:\\lists\\b.lst:Zone.Identifier"] = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  ui.chosenPaths = {u"C:\\lists\\b.lst", u"C:\\lists\\b.lst"};
+  ui.answers = {UiPort::kNo, UiPort::kYes};
+  EXPECT_FALSE(load());
+  EXPECT_EQ(list.rowCount(), 0);
+  EXPECT_TRUE(ui.boxes.back().text.starts_with(u"This file came from the internet (Windows has marked it so): "
+                                               u"C:\\lists\\b.lst\nIts cells become commands"));
+  EXPECT_TRUE(load());
+  EXPECT_EQ(list.cell(0, 0), u"b.dwg");
 }
 
 // The list is written a while after its last change, and only when it changed: the

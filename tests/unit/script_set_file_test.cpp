@@ -306,6 +306,17 @@ TEST_F(ScriptSetImport, StartsAtTheSettingsFolderAndCancelChangesNothing) {
   EXPECT_EQ(shown(), std::vector<std::u16string>{u"M45"});
 }
 
+// An export downloaded from the internet changes nothing unless the user says "Load anyway".
+TEST_F(ScriptSetImport, AnExportFromTheInternetIsTakenOnlyWhenTheUserSaysSo) {
+  table->sets[4].items[0] = plotItem();
+  files.files[datPath + u":Zone.Identifier"] = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  EXPECT_EQ(importText(u"0.m=1\r\n0.t=new\r\n"), 1);
+  EXPECT_EQ(table->sets[4].items[0], plotItem());
+  ui.answers = {UiPort::kYes};
+  EXPECT_EQ(importText(u"0.m=1\r\n0.t=new\r\n"), 0);
+  EXPECT_EQ(table->sets[4].items[0].title, u"new");
+}
+
 TEST_F(ScriptSetImport, AnExportedSetComesBackIntoAnotherSetKeepingItsTitleAndFlag) {
   for (const int i : {0, 1, 2, 30}) table->sets[4].items[i] = plotItem();
   table->sets[4].items[2].title = std::u16string(15, u'x');

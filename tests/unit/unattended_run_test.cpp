@@ -224,6 +224,13 @@ TEST(UnattendedRun, AMissingListOrSettingsFileRunsNothingAndSaysWhy) {
                                "process.)"),
             std::string::npos)
       << held.report();
+
+  // A List file from the internet: nobody is there to ask, so nothing runs.
+  NightRun downloaded;
+  downloaded.files.files[u"C:\\dv\\night.lst:Zone.Identifier"] = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  EXPECT_EQ(downloaded.run({u"/run", u"night.lst"}), kUnattendedFailed);
+  EXPECT_TRUE(downloaded.processes.events.empty());
+  EXPECT_NE(downloaded.report().find("came from the internet (Windows marks it with zone 3)"), std::string::npos);
 }
 
 }  // namespace

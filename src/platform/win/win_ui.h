@@ -14,6 +14,9 @@ class WinUi : public UiPort {
   HWND owner() const { return owner_; }
 
   int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) override;
+  // A Yes/No box with the warning icon whose buttons are renamed as it opens.
+  int question(std::u16string_view text, std::u16string_view title, std::u16string_view yes,
+               std::u16string_view no) override;
   bool chooseFileToSave(const FileDialog& dialog, std::u16string& path) override;
   bool chooseFileToOpen(const FileDialog& dialog, std::u16string& path) override;
 

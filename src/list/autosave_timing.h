@@ -31,4 +31,19 @@ class AutosaveTiming {
   std::int64_t changedAt_ = 0;
 };
 
+// A background write that fails again and again (a full disk, a folder gone) is told
+// once, not at every try; once a write succeeds, the next failure is worth telling.
+class FailureToldOnce {
+ public:
+  // How the last write went; true when its failure is to be told now.
+  bool tell(bool failed) {
+    const bool tell = failed && !told_;
+    told_ = failed;
+    return tell;
+  }
+
+ private:
+  bool told_ = false;
+};
+
 }  // namespace dovevar

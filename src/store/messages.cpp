@@ -16,6 +16,7 @@ int Messages::show(int number, int kind) {
 }
 
 void Messages::showFailure(int number, const SystemError& reason) {
+  if (eachFailureOnce_ && !failuresTold_.insert(number).second) return;
   const TextTables::Message& message = texts_.message(number, language_);
   ui_.failureBox(message.text, message.title, UiPort::BoxStyle::kPlain, reason);
 }

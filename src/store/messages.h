@@ -2,6 +2,7 @@
 // and labels by number, in the current UI language, through the UI port.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class Messages {
   // A notice of a failure: message `number` as show() gives it, with the system's reason
   // for the log lines of a night run.
   void showFailure(int number, const SystemError& reason);
+  // From now on each failure message is shown once: the writes at exit that all fail on a
+  // full disk tell it once, not once per file.
+  void tellEachFailureOnce() { eachFailureOnce_ = true; }
 
   // "<path>,<label C078>" titled "ErrorFileRead" with the exclamation icon.
   void readFailure(std::u16string_view path);
@@ -38,6 +42,8 @@ class Messages {
   UiPort& ui_;
   const TextTables& texts_;
   const int& language_;
+  bool eachFailureOnce_ = false;
+  std::set<int> failuresTold_;
 };
 
 }  // namespace dovevar

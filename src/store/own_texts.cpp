@@ -227,6 +227,14 @@ constexpr std::array<Row, static_cast<int>(OwnText::kCount)> kTexts = {{
      u"其单元格内容会像宏一样，成为 CAD 应用程序执行的命令。"
      u"只有在信任其来源时才读取。"},
     {u"このまま読み込む", u"Load anyway", u"그래도 읽기", u"仍然读取"},
+    {u"一覧を {0} に書き込めませんでした: {1}\n行はウィンドウに残っています。次の変更のあとでもう一度書き込みますが、"
+     u"書き込めるまでこのお知らせは出しません。残すには一覧を別の場所に保存してください。",
+     u"The Drawing list could not be written to {0}: {1}\nYour rows stay in the window. Dovevar tries again after "
+     u"the next change and says nothing more until a write succeeds; to keep them, save the list elsewhere.",
+     u"목록을 {0}에 쓸 수 없었습니다: {1}\n행은 창에 남아 있습니다. 다음 변경 후에 다시 쓰지만, "
+     u"쓸 수 있을 때까지 이 알림은 다시 표시하지 않습니다. 보관하려면 목록을 다른 곳에 저장하십시오.",
+     u"无法将列表写入 {0}: {1}\n行仍保留在窗口中。下次更改后会再次写入，但在写入成功之前不再提示。"
+     u"要保留这些行，请将列表保存到其他位置。"},
 }};
 
 }  // namespace

@@ -120,6 +120,7 @@ enum class OwnText : int {
   kListFileNotEmptyList,  // {0} the List file named on the command line
   kInternetFileQuestion,  // {0} a List file or Script set export marked as from the internet
   kLoadAnyway,
+  kListNotAutosaved,  // {0} listview.ini's path, {1} the system's reason
   kCount
 };
 

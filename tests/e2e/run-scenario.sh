@@ -52,15 +52,31 @@ set_dpi() {
   wineserver -k 2>/dev/null
   wineserver -w
 }
+out=$build/e2e/$name
+small=$out/work/small
+cleanup() {
+  [ -z "${dpi_set:-}" ] || set_dpi 96
+  ! mountpoint -q "$small" 2>/dev/null || umount "$small"
+}
+trap cleanup EXIT
 dpi=$(sed -n 's/^dpi \([0-9][0-9]*\)$/\1/p' "$scenario" | head -1)
 if [ -n "$dpi" ] && [ "$dpi" != 96 ]; then
   set_dpi "$dpi"
-  trap 'set_dpi 96' EXIT
+  dpi_set=1
 fi
 
-out=$build/e2e/$name
+! mountpoint -q "$small" 2>/dev/null || umount "$small"
 rm -rf "$out"
 mkdir -p "$out/bin" "$out/work"
+# A scenario that begins with `small-disk` has a disk of one megabyte at ${WORK}\small, a
+# tmpfs mounted for it (the bench runs as root), so that it can fill up.
+if grep -q '^small-disk' "$scenario"; then
+  mkdir -p "$small"
+  if ! mount -t tmpfs -o size=1m tmpfs "$small"; then
+    echo "not run: a disk of one megabyte cannot be mounted here"
+    exit 77
+  fi
+fi
 cp "$build/Dovevar.exe" "$out/bin/"
 # The CAD stand-in as the program names it in its settings: a Windows path.
 export CADSTUB="$(windows_path "$build/tests/cadstub.exe")" DOVEVAR_BUILD="$build"

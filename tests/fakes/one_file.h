@@ -1,6 +1,7 @@
 // The lightest doubles of the file system and the user interface, for fuzz targets and
 // benchmarks that only feed bytes through a reader: one file at every path (a write
-// replaces it), and an interface that shows nothing and picks a fixed file.
+// replaces it) and no alternate stream (no file came from the internet), and an
+// interface that shows nothing and picks a fixed file.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ class OneFile : public FileSystem {
   std::string bytes;
 
   explicit OneFile(std::string content = {}) : bytes(std::move(content)) {}
-  ReadOutcome readFile(const std::u16string&, bool, std::string& out) override {
+  ReadOutcome readFile(const std::u16string& path, bool, std::string& out) override {
+    if (path.find(u':', 2) != std::u16string::npos) return {ReadResult::kMissing, {}};
     out = bytes;
     return {ReadResult::kRead, {}};
   }

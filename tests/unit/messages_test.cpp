@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/scripted_ui.h"
+#include "list/autosave_timing.h"
 #include "store/ui_text_file.h"
 
 namespace dovevar {
@@ -75,6 +76,22 @@ TEST_F(InterfaceTexts, TheMessageBoxShowsNoticesAndAsksQuestionsInTheCurrentLang
   // Any other kind shows nothing.
   EXPECT_EQ(messages.show(14, 2), 0);
   EXPECT_EQ(ui.boxes.size(), 3u);
+}
+
+// On a full disk the exit's writes all fail alike; from the exit on, each failure is told
+// once. A background write that keeps failing is told once until one succeeds.
+TEST_F(InterfaceTexts, RepeatedFailuresAreToldOnce) {
+  load({u"M018JA=書けません", u"M019JA=作れません"});
+  messages.showFailure(18, {});
+  messages.showFailure(18, {});
+  messages.tellEachFailureOnce();
+  for (const int number : {18, 19, 18, 19}) messages.showFailure(number, {});
+  EXPECT_EQ(ui.boxes.size(), 4u);
+
+  FailureToldOnce background;
+  std::vector<bool> told;
+  for (const bool failed : {true, true, false, true, true}) told.push_back(background.tell(failed));
+  EXPECT_EQ(told, (std::vector<bool>{true, false, false, true, false}));
 }
 
 }  // namespace

@@ -11,21 +11,34 @@ void ListAutosave::begin(std::u16string path, const DrawingList& list) {
   timing_.written(list.revision());
 }
 
-void ListAutosave::tick(const DrawingList& list, int scriptSet, std::int64_t nowMs) {
-  if (path_.empty() || writing_ || !timing_.due(list.revision(), nowMs)) return;
+std::optional<SystemError> ListAutosave::tick(const DrawingList& list, int scriptSet, std::int64_t nowMs) {
+  const std::optional<SystemError> toTell = takeResult();
+  if (path_.empty() || writing_ || !timing_.due(list.revision(), nowMs)) return toTell;
   finish();
   timing_.written(list.revision());
   writing_ = true;
-  // A failed write says nothing here: the next change tries again, and the exit's write
-  // reports its own failure. Nothing may escape the thread, or the process would end.
+  resultTaken_ = false;
+  // A failed write is told by the window's thread, from the result; the next change tries
+  // again. Nothing may escape the thread, or the process would end.
   writer_ = std::thread([this, copy = list, scriptSet] {
+    PortResult result = PortResult::failure({});
     try {
-      files_.replaceFile(path_, listFileBytes(copy, scriptSet));
+      result = files_.replaceFile(path_, listFileBytes(copy, scriptSet));
     } catch (...) {
       // As a failed write: the list on disk is the one before.
     }
+    lastWrite_ = result;
     writing_ = false;
   });
+  return toTell;
+}
+
+std::optional<SystemError> ListAutosave::takeResult() {
+  if (writing_ || resultTaken_) return std::nullopt;
+  finish();
+  resultTaken_ = true;
+  if (failures_.tell(!lastWrite_)) return lastWrite_.error;
+  return std::nullopt;
 }
 
 void ListAutosave::writeNow(const DrawingList& list, int scriptSet) {

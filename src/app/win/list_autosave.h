@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,18 +27,25 @@ class ListAutosave {
   // The file and the list as start-up read it.
   void begin(std::u16string path, const DrawingList& list);
   // The timer: writes the list in the background once it has been quiet for a while.
-  void tick(const DrawingList& list, int scriptSet, std::int64_t nowMs);
+  // Gives the system's reason when a background write failed and that is to be told:
+  // once, until a write succeeds again.
+  std::optional<SystemError> tick(const DrawingList& list, int scriptSet, std::int64_t nowMs);
   // Before a run: the list as it is, written now if it is not on disk yet.
   void writeNow(const DrawingList& list, int scriptSet);
   // Waits for a write in progress; the exit's own write comes after it.
   void finish();
 
  private:
+  std::optional<SystemError> takeResult();
+
   FileSystem& files_;
   std::u16string path_;
   AutosaveTiming timing_;
   std::thread writer_;
   std::atomic<bool> writing_{false};
+  PortResult lastWrite_ = PortResult::success();  // set by the writer before writing_ clears
+  bool resultTaken_ = true;
+  FailureToldOnce failures_;
 };
 
 }  // namespace dovevar::win

@@ -141,7 +141,9 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (wParam == kStartWordsTimerId) takeStartWords(*app);
       if (wParam == ListAutosave::kTimerId) {
-        app->autosave.tick(app->list, app->settings.scrpit_type, static_cast<std::int64_t>(GetTickCount64()));
+        const std::optional<SystemError> failed =
+            app->autosave.tick(app->list, app->settings.scrpit_type, static_cast<std::int64_t>(GetTickCount64()));
+        if (failed) tellListNotAutosaved(*app, *failed);
       }
       return 0;
     case WM_NOTIFY:
@@ -188,6 +190,8 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       if (app->fileDrop != nullptr) app->fileDrop->detach();
       app->previewPane.destroy();
+      // The exit's writes may all fail on one full disk: each kind of failure is told once.
+      app->messages.tellEachFailureOnce();
       saveWindowMemory(*app);
       if (app->oneWindow != nullptr) app->oneWindow->unmark(window);
       saveListAtExit(*app);

@@ -129,6 +129,12 @@ void startUp(AppState& app) {
   followFocusedRow(app);
 }
 
+void tellListNotAutosaved(AppState& app, const SystemError& reason) {
+  app.ui.failureBox(fillText(ownText(app.settings.moji_type, OwnText::kListNotAutosaved),
+                             {automaticListPath(app), reason.reason}),
+                    u"Dovevar", UiPort::BoxStyle::kExclamation, reason);
+}
+
 bool saveListAtExit(AppState& app) {
   app.autosave.finish();
   return writeListFile(app.files, app.messages, automaticListPath(app), app.list, app.settings.scrpit_type);
@@ -139,6 +145,7 @@ void saveSettingsAtExit(AppState& app) {
 }
 
 void saveAtSessionEnd(AppState& app) {
+  app.messages.tellEachFailureOnce();
   saveWindowMemory(app);
   saveListAtExit(app);
   saveSettingsAtExit(app);

@@ -17,6 +17,9 @@ void startUp(AppState& app);
 // could not be written (a box has said so).
 bool saveListAtExit(AppState& app);
 
+// A quiet-time write of "listview.ini" failed: said once, with the system's reason.
+void tellListNotAutosaved(AppState& app, const SystemError& reason);
+
 // After the message loop: the Main settings file.
 void saveSettingsAtExit(AppState& app);
 // Log-off, restart or shut-down: what an exit writes, and the run report's waiting lines.

@@ -245,6 +245,8 @@ bool Runner::runStep(const Words& w, std::wstring& failure) {
       {L"set-file-time", {2, &Runner::setFileTime}},
       {L"make-folder", {1, &Runner::makeFolder}},
       {L"remove-folder", {1, &Runner::removeFolder}},
+      {L"fill-disk", {1, &Runner::fillDisk}},
+      {L"small-disk", {0, &Runner::expectSmallDisk}},
       {L"copy-file", {2, &Runner::copyFile}},
       {L"copy-files", {3, &Runner::copyFiles}},
       {L"expect-menu", {2, &Runner::expectMenu}},

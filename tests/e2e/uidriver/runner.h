@@ -209,6 +209,8 @@ class Runner {
   bool makeFolder(const Words& w, std::wstring& failure);
   // remove-folder PATH: a folder and all it holds, gone (or never there).
   bool removeFolder(const Words& w, std::wstring& failure);
+  bool fillDisk(const Words& w, std::wstring& failure);
+  bool expectSmallDisk(const Words& w, std::wstring& failure);
   bool copyFile(const Words& w, std::wstring& failure);
   // copy-files FROM TO PATTERN: every file of FROM matching PATTERN (e.g. the UI
   // text file and the starter script sets beside the program).

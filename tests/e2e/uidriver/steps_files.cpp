@@ -204,6 +204,34 @@ bool Runner::removeFolder(const Words& w, std::wstring& failure) {
   return false;
 }
 
+// run-scenario.sh has mounted the small disk at ${WORK}\small.
+bool Runner::expectSmallDisk(const Words&, std::wstring& failure) {
+  ULARGE_INTEGER total = {};
+  const std::wstring folder = variables_.at(L"WORK") + L"\\small\\";
+  if (GetDiskFreeSpaceExW(folder.c_str(), nullptr, &total, nullptr) && total.QuadPart <= 4u << 20) return true;
+  failure = L"no small disk at " + folder;
+  return false;
+}
+
+// Fills the disk of the file's folder with the file, until the system says it is full.
+bool Runner::fillDisk(const Words& w, std::wstring& failure) {
+  const HANDLE file = CreateFileW(toWindowsPath(w[1]).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    failure = L"cannot make the file " + w[1];
+    return false;
+  }
+  const std::string block(4096, 'x');
+  DWORD written = 0;
+  while (WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr) && written > 0) {
+  }
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return true;
+  failure = L"the disk did not fill up: error " + std::to_wstring(error);
+  return false;
+}
+
 bool Runner::copyFile(const Words& w, std::wstring& failure) {
   if (CopyFileW(toWindowsPath(w[1]).c_str(), toWindowsPath(w[2]).c_str(), FALSE)) return true;
   failure = L"cannot copy " + w[1] + L" to " + w[2];

@@ -13,17 +13,19 @@ namespace {
 using namespace dovevar;
 
 void dropItemsNotInUse(ScriptItems& items) {
+  static const ScriptItem kEmpty;
   for (ScriptItem& item : items) {
-    if (item.in_use == 0) item = ScriptItem{};
+    if (item.in_use == 0 && !(item == kEmpty)) item = kEmpty;
   }
 }
 
 // Two tables made once: a fresh table for every input would spend the run zeroing memory.
+// The readers clear what they fill; only the sets' flags and the edited set are reset.
 ScriptSetTable& emptyTable(int which) {
   static const std::unique_ptr<ScriptSetTable> tables[2] = {std::make_unique<ScriptSetTable>(),
                                                             std::make_unique<ScriptSetTable>()};
   ScriptSetTable& table = *tables[which];
-  for (ScriptSet& set : table.sets) clearScriptSet(set);
+  for (ScriptSet& set : table.sets) set.in_use = 0;
   table.edited_set = 0;
   return table;
 }

@@ -28,7 +28,14 @@ const ScriptSet& currentScriptSet(const ScriptSetTable& table, int index) {
   return table.sets[currentScriptSetIndex(index)];
 }
 
-void clearScriptItems(ScriptItems& items) { items.fill(ScriptItem{}); }
+// Most items of a table are empty already: those are left as they are rather than
+// assigned afresh, which a reader clearing 1,000 items for every file would pay for.
+void clearScriptItems(ScriptItems& items) {
+  static const ScriptItem kEmpty;
+  for (ScriptItem& item : items) {
+    if (!(item == kEmpty)) item = kEmpty;
+  }
+}
 
 void clearAllScriptSets(ScriptSetTable& table) {
   for (ScriptSet& set : table.sets) {

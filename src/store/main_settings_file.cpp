@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "store/settings_text.h"
-#include "store/text_codec.h"
 
 namespace dovevar {
 namespace {
@@ -21,7 +20,12 @@ struct Field {
   int8_t* int8 = nullptr;
 };
 
-std::u16string ascii(const char* text) { return utf8ToUtf16(text); }
+// Keys and numbers are ASCII: widened as they stand, 146 keys at every read and write.
+std::u16string ascii(const char* text) {
+  std::u16string wide;
+  while (*text != '\0') wide += static_cast<char16_t>(*text++);
+  return wide;
+}
 
 std::u16string numbered(const char* format, int first, int second = 0) {
   char key[64];

@@ -10,11 +10,19 @@ bool isEntry(int number) { return number >= 0 && number < TextTables::kEntries; 
 
 }  // namespace
 
+// Emptied in place: a reader clears the tables for every file it reads.
 void TextTables::clear() {
   for (auto& table : labels) {
-    for (auto& entry : table) entry.fill(std::u16string());
+    for (auto& entry : table) {
+      for (std::u16string& text : entry) text.clear();
+    }
   }
-  for (auto& entry : messages) entry.fill(Message());
+  for (auto& entry : messages) {
+    for (Message& message : entry) {
+      message.text.clear();
+      message.title.clear();
+    }
+  }
 }
 
 const std::u16string& TextTables::label(int table, int number, int language) const {

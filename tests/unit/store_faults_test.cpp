@@ -102,6 +102,11 @@ std::unique_ptr<ScriptSetTable> titledSets() {
 
 TEST(StoreFaults, EveryStoreOperationKeepsTheOldFileOrWritesTheNewOneWhole) {
   const std::u16string folder = u"C:\\dv";
+  // One row of a plotting set, which the list, the Run script and the run write.
+  const auto set = plottingSet();
+  DrawingList list;
+  list.rebuildColumns(*set);
+  list.addDrawingRow(*set, u"a.dwg", u"C:\\p", u"", 0, 0);
   const StoreOperation operations[] = {
       {"main settings", {u"C:\\dv\\Dovevar.ini"}, kOldSettings, kMsgSettingsFileNotOpened,
        [&](FakeFileSystem& files, ScriptedMessages& shown) {
@@ -120,9 +125,6 @@ TEST(StoreFaults, EveryStoreOperationKeepsTheOldFileOrWritesTheNewOneWhole) {
        }},
       {"list file and automatic list", {u"C:\\dv\\listview.ini"}, kOldSettings, kMsgSettingsFileNotOpened,
        [&](FakeFileSystem& files, ScriptedMessages& shown) {
-         DrawingList list;
-         list.rebuildColumns(*plottingSet());
-         list.addDrawingRow(*plottingSet(), u"a.dwg", u"C:\\p", u"", 0, 0);
          return writeListFile(files, shown.messages, u"C:\\dv\\listview.ini", list, 3);
        }},
       {"extras settings", {u"C:\\dv\\Dovevar-extras.ini"}, kOldSettings, kMsgSettingsFileNotOpened,
@@ -138,19 +140,11 @@ TEST(StoreFaults, EveryStoreOperationKeepsTheOldFileOrWritesTheNewOneWhole) {
        }},
       {"run script", {u"C:\\dv\\atcprint.scr"}, "old script", kMsgRunScriptNotCreated,
        [&](FakeFileSystem& files, ScriptedMessages& shown) {
-         const auto set = plottingSet();
-         DrawingList list;
-         list.rebuildColumns(*set);
-         list.addDrawingRow(*set, u"a.dwg", u"C:\\p", u"", 0, 0);
          return writeWholeListScript(files, shown.messages, *set, list, planRun(*set, list, RowChoice::kAll),
                                      u"C:\\dv\\atcprint.scr", u"C:\\dv\\end.dwg") == ScriptOutcome::kWritten;
        }},
       {"end-drawing copies", {u"C:\\dv\\end.1.dwg", u"C:\\dv\\end.2.dwg"}, std::nullopt, kMsgRunScriptNotCreated,
        [&](FakeFileSystem& files, ScriptedMessages& shown) {
-         const auto set = plottingSet();
-         DrawingList list;
-         list.rebuildColumns(*set);
-         list.addDrawingRow(*set, u"a.dwg", u"C:\\p", u"", 0, 0);
          RecordingProcesses processes;
          Settings settings;
          settings.autocad_file = u"C:\\CAD\\cad.exe";

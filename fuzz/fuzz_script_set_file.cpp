@@ -13,10 +13,26 @@ namespace {
 using namespace dovevar;
 
 void dropItemsNotInUse(ScriptItems& items) {
-  static const ScriptItem kEmpty;
   for (ScriptItem& item : items) {
-    if (item.in_use == 0 && !(item == kEmpty)) item = kEmpty;
+    if (item.in_use == 0 && !isEmptyItem(item)) item = ScriptItem{};
   }
+}
+
+// Two empty items are told equal without comparing their texts: most of a table's items.
+bool sameItems(const ScriptItems& a, const ScriptItems& b) {
+  for (int i = 0; i < kScriptItemCount; ++i) {
+    if (!(isEmptyItem(a[i]) && isEmptyItem(b[i])) && !(a[i] == b[i])) return false;
+  }
+  return true;
+}
+
+bool sameSets(const ScriptSetTable& a, const ScriptSetTable& b) {
+  for (int i = 0; i < kScriptSetCount; ++i) {
+    const ScriptSet& x = a.sets[i];
+    const ScriptSet& y = b.sets[i];
+    if (x.in_use != y.in_use || x.title != y.title || !sameItems(x.items, y.items)) return false;
+  }
+  return true;
 }
 
 // Two tables made once: a fresh table for every input would spend the run zeroing memory.
@@ -38,7 +54,7 @@ void checkScriptSetFile(const std::string& bytes, Messages& messages) {
   ScriptSetTable& again = emptyTable(1);
   if (readScriptSets(files, messages, u"C:", kJapanese, again) != 0) std::abort();
   for (ScriptSet& set : read.sets) dropItemsNotInUse(set.items);
-  if (again.sets != read.sets) std::abort();
+  if (!sameSets(again, read)) std::abort();
 }
 
 void checkExportFile(const std::string& bytes, Messages& messages) {
@@ -51,7 +67,7 @@ void checkExportFile(const std::string& bytes, Messages& messages) {
   dropItemsNotInUse(read);
   table.edited_set = 1;
   if (importScriptSet(files, messages, u"C:", table, lastImported) != 0) std::abort();
-  if (table.sets[1].items != read) std::abort();
+  if (!sameItems(table.sets[1].items, read)) std::abort();
 }
 
 }  // namespace

@@ -31,10 +31,20 @@ const ScriptSet& currentScriptSet(const ScriptSetTable& table, int index) {
 // Most items of a table are empty already: those are left as they are rather than
 // assigned afresh, which a reader clearing 1,000 items for every file would pay for.
 void clearScriptItems(ScriptItems& items) {
-  static const ScriptItem kEmpty;
   for (ScriptItem& item : items) {
-    if (!(item == kEmpty)) item = kEmpty;
+    if (!isEmptyItem(item)) item = ScriptItem{};
   }
+}
+
+// The numbers and the texts' lengths are or-ed together and tested once: the readers test
+// 1,000 items for every file, and under the fuzz targets' tracing of every comparison a
+// test per field was most of their time.
+bool isEmptyItem(const ScriptItem& item) {
+  std::size_t lengths = item.title.size() | item.initial_value.size() | item.command.size();
+  for (const std::u16string& text : item.select_text) lengths |= text.size();
+  const std::int32_t numbers =
+      item.in_use | item.output_mode | item.display_mode | item.edit_mode | item.width | item.output_file;
+  return (lengths | static_cast<std::uint32_t>(numbers)) == 0;
 }
 
 void clearAllScriptSets(ScriptSetTable& table) {

@@ -71,6 +71,7 @@ struct ScriptItem {
   // one per set). Stored only when set, so files without one read and write as before.
   std::int32_t output_file = 0;
 
+  // A field added here belongs in isEmptyItem too.
   bool operator==(const ScriptItem&) const = default;
 };
 
@@ -110,6 +111,8 @@ void clearAllScriptSets(ScriptSetTable& table);
 // Clear one set: its items, its title and its in_use flag.
 void clearScriptSet(ScriptSet& set);
 void clearScriptItems(ScriptItems& items);
+// Equal to ScriptItem{}: every number zero, every text empty.
+bool isEmptyItem(const ScriptItem& item);
 
 // The count of leading in-use items, 0 to 50: the active run of the set.
 int activeRunLength(const ScriptSet& set);

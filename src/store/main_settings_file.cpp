@@ -1,6 +1,8 @@
 #include "store/main_settings_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "store/settings_text.h"
 
@@ -21,11 +23,7 @@ struct Field {
 };
 
 // Keys and numbers are ASCII: widened as they stand, 146 keys at every read and write.
-std::u16string ascii(const char* text) {
-  std::u16string wide;
-  while (*text != '\0') wide += static_cast<char16_t>(*text++);
-  return wide;
-}
+std::u16string ascii(const char* text) { return std::u16string(text, text + std::strlen(text)); }
 
 std::u16string numbered(const char* format, int first, int second = 0) {
   char key[64];
@@ -105,11 +103,31 @@ void apply(const Field& field, std::u16string_view value) {
   if (field.int8 != nullptr) *field.int8 = static_cast<int8_t>(static_cast<uint8_t>(static_cast<uint32_t>(number) & 0xFFu));
 }
 
-// Every key is tested; since each ends with "=", at most one matches.
+// The keys in sorted order with their places in the fields' order. The keys are the same
+// for every record, so they are sorted once.
+const std::vector<std::pair<std::u16string, size_t>>& sortedKeys() {
+  static const std::vector<std::pair<std::u16string, size_t>> keys = [] {
+    Settings scratch;
+    const std::vector<Field> fields = fieldsOf(scratch);
+    std::vector<std::pair<std::u16string, size_t>> sorted;
+    for (size_t i = 0; i < fields.size(); ++i) sorted.emplace_back(fields[i].key, i);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }();
+  return keys;
+}
+
+// Each key's only "=" is its last character, so a line's key runs to its first "=" and
+// at most one key matches it.
 void applyLine(const std::vector<Field>& fields, std::u16string_view line) {
-  for (const Field& field : fields) {
-    if (line.substr(0, field.key.size()) == field.key) apply(field, line.substr(field.key.size()));
-  }
+  const size_t equals = line.find(u'=');
+  if (equals == std::u16string_view::npos) return;
+  const std::u16string_view key = line.substr(0, equals + 1);
+  const auto& keys = sortedKeys();
+  const auto found = std::lower_bound(keys.begin(), keys.end(), key, [](const auto& entry, std::u16string_view k) {
+    return entry.first < k;
+  });
+  if (found != keys.end() && found->first == key) apply(fields[found->second], line.substr(key.size()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 #include "store/fixed_text.h"
@@ -138,6 +139,28 @@ TEST(ScriptSetClearing, ClearAllKeepsTheSetFlagsAndClearOneSetDropsItsFlag) {
   EXPECT_EQ(table->sets[3].in_use, 1) << "clear all leaves the flags for the file's title lines";
   EXPECT_EQ(table->edited_set, 6);
   EXPECT_EQ(table->copy_buffer[0].display_mode, DisplayMode::kFileName);
+}
+
+// Clearing skips the items it finds empty, so an item that differs from an empty one in a
+// single field must still be cleared.
+TEST(ScriptSetClearing, AnItemThatDiffersInAnyOneFieldIsCleared) {
+  const std::vector<std::function<void(ScriptItem&)>> oneField = {
+      [](ScriptItem& i) { i.in_use = -1; },
+      [](ScriptItem& i) { i.title = u"t"; },
+      [](ScriptItem& i) { i.output_mode = 1; },
+      [](ScriptItem& i) { i.display_mode = 2; },
+      [](ScriptItem& i) { i.edit_mode = 1; },
+      [](ScriptItem& i) { i.width = 80; },
+      [](ScriptItem& i) { i.select_text[4] = u"s"; },
+      [](ScriptItem& i) { i.initial_value = u"v"; },
+      [](ScriptItem& i) { i.command = u"c"; },
+      [](ScriptItem& i) { i.output_file = 1; }};
+  for (size_t field = 0; field < oneField.size(); ++field) {
+    ScriptItems items;
+    oneField[field](items[field]);
+    clearScriptItems(items);
+    EXPECT_EQ(items, ScriptItems{}) << "field " << field;
+  }
 }
 
 TEST(CurrentScriptSet, AnIndexOutsideTheTableStandsForSetZero) {

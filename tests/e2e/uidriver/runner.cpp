@@ -103,6 +103,8 @@ bool Runner::findDialog(const std::wstring& title, const std::wstring* text, HWN
   for (const WindowInfo& window : target_.topWindows()) {
     if (window.className != L"#32770") continue;
     if (window.handle == leaving_ && GetTickCount64() - leftAt_ < 1000) continue;
+    // A dialog under a modal one is disabled until that one is gone: not current yet.
+    if (!IsWindowEnabled(window.handle)) continue;
     if (title != L"*" && window.title != title) continue;
     if (text != nullptr && *text != L"*") {
       HWND label = GetDlgItem(window.handle, 0xFFFF);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <memory>
 
 #include "store/fixed_text.h"
@@ -142,25 +141,21 @@ TEST(ScriptSetClearing, ClearAllKeepsTheSetFlagsAndClearOneSetDropsItsFlag) {
 }
 
 // Clearing skips the items it finds empty, so an item that differs from an empty one in a
-// single field must still be cleared.
+// single field must still be cleared: each item here differs in another field.
 TEST(ScriptSetClearing, AnItemThatDiffersInAnyOneFieldIsCleared) {
-  const std::vector<std::function<void(ScriptItem&)>> oneField = {
-      [](ScriptItem& i) { i.in_use = -1; },
-      [](ScriptItem& i) { i.title = u"t"; },
-      [](ScriptItem& i) { i.output_mode = 1; },
-      [](ScriptItem& i) { i.display_mode = 2; },
-      [](ScriptItem& i) { i.edit_mode = 1; },
-      [](ScriptItem& i) { i.width = 80; },
-      [](ScriptItem& i) { i.select_text[4] = u"s"; },
-      [](ScriptItem& i) { i.initial_value = u"v"; },
-      [](ScriptItem& i) { i.command = u"c"; },
-      [](ScriptItem& i) { i.output_file = 1; }};
-  for (size_t field = 0; field < oneField.size(); ++field) {
-    ScriptItems items;
-    oneField[field](items[field]);
-    clearScriptItems(items);
-    EXPECT_EQ(items, ScriptItems{}) << "field " << field;
-  }
+  ScriptItems items;
+  items[0].in_use = -1;
+  items[1].title = u"t";
+  items[2].output_mode = 1;
+  items[3].display_mode = 2;
+  items[4].edit_mode = 1;
+  items[5].width = 80;
+  items[6].select_text[4] = u"s";
+  items[7].initial_value = u"v";
+  items[8].command = u"c";
+  items[9].output_file = 1;
+  clearScriptItems(items);
+  EXPECT_EQ(items, ScriptItems{});
 }
 
 TEST(CurrentScriptSet, AnIndexOutsideTheTableStandsForSetZero) {
